@@ -1,0 +1,7 @@
+# Boost's static archives allocate through the library's private operators; its shared ones would not.
+set(Boost_USE_STATIC_LIBS ON)
+find_package(Boost 1.74 REQUIRED COMPONENTS filesystem iostreams thread)
+find_package(Freetype 2.10 REQUIRED)
+find_package(Threads REQUIRED)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(Highway REQUIRED IMPORTED_TARGET libhwy>=1.0.3)

@@ -1,0 +1,108 @@
+/* talmir: prepares scanned pages for OCR and archiving.
+ *
+ * Images. The caller owns every image and describes it by a pointer, a height in rows, a width in pixels
+ * and a row length in bytes. A 1-bit image has its leftmost pixel in the most significant bit, and a set
+ * bit is black. A grey image has a byte a pixel, 0 being black. A colour image has three bytes a pixel.
+ * No byte outside the buffers so described is read or written.
+ *
+ * Results. Unless its comment says otherwise, a function returns 0 for success and -1 for failure. A null
+ * pointer that the call would use, a negative size (an unsigned one of 2^31 or more counts as negative), a
+ * row length too short for the width, or a size beyond the family's limit fails before any pixel is
+ * written. When memory runs out a call fails, and leaks nothing. No C++ exception leaves the library.
+ *
+ * Threads. The library keeps no state but the allocation hooks, so any number of threads may work on
+ * separate pages and handles. Threads of its own exist only during a call that was asked to use them.
+ */
+#ifndef TALMIR_H
+#define TALMIR_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#if defined(__GNUC__)
+#define TALMIR_API __attribute__((visibility("default")))
+#else
+#define TALMIR_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ----------------------------------------------------------------------------------------------------------
+ * Identity and memory
+ * ------------------------------------------------------------------------------------------------------- */
+
+/** "version of library: 15.3.44.20". The three identity texts are constant and belong to the library. */
+TALMIR_API const char* talmir_get_version_number(void);
+/** "git branch: " and the name of the source branch. */
+TALMIR_API const char* talmir_get_branch_name(void);
+/** "git sha: " and the 40 hexadecimal digits of the source revision. */
+TALMIR_API const char* talmir_get_sha(void);
+
+/* Allocation hooks. Every heap block of the library comes from the malloc hook and goes back through the
+ * free hook that is installed at that time. A hook receives the default routine as its last argument and
+ * may pass the request on to it. An allocating hook refuses by returning null; a free hook never receives
+ * null. Blocks must be aligned as malloc aligns them.
+ *
+ * The hooks are process-wide and not locked: install them while no thread is inside the library and no
+ * handle or MRC layer is alive. They are also called on the library's worker threads, several at a time.
+ * Passing null to a setter restores the default. */
+typedef void* (*talmir_malloc_hook)(size_t size, void* (*default_malloc)(size_t size));
+typedef void (*talmir_free_hook)(void* block, void (*default_free)(void* block));
+typedef void* (*talmir_realloc_hook)(void* block, size_t size,
+                                     void* (*default_realloc)(void* block, size_t size));
+typedef void* (*talmir_aligned_malloc_hook)(size_t size, size_t alignment,
+                                            void* (*default_malloc)(size_t size, size_t alignment));
+
+TALMIR_API void talmir_redefine_malloc(talmir_malloc_hook hook);
+TALMIR_API void talmir_redefine_free(talmir_free_hook hook);
+
+/* No function of this header reaches the hooks below. The default GPU routines allocate nothing. */
+TALMIR_API void talmir_redefine_realloc(talmir_realloc_hook hook);
+TALMIR_API void talmir_redefine_aligned_malloc(talmir_aligned_malloc_hook hook);
+TALMIR_API void talmir_redefine_aligned_free(talmir_free_hook hook);
+TALMIR_API void talmir_redefine_gpu_malloc(talmir_malloc_hook hook);
+TALMIR_API void talmir_redefine_gpu_free(talmir_free_hook hook);
+
+/* ----------------------------------------------------------------------------------------------------------
+ * Binarisation
+ * ------------------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------------------
+ * Skew, deskew and rotation by right angles
+ * ------------------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------------------
+ * Scaling, rotation by any angle and perspective
+ * ------------------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------------------
+ * Despeckle, lines and underlines
+ * ------------------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------------------
+ * Borders, regions and polygons
+ * ------------------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------------------
+ * MRC segmentation
+ * ------------------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------------------
+ * Pattern matching
+ * ------------------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------------------
+ * Symbol matching and enhancement
+ * ------------------------------------------------------------------------------------------------------- */
+
+/* ----------------------------------------------------------------------------------------------------------
+ * Zone extraction
+ * ------------------------------------------------------------------------------------------------------- */
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* TALMIR_H */
