@@ -137,6 +137,15 @@ private:
     ImageFormat format_;
 };
 
+/// A new image of `format` whose pixels are `value_at(x, y)`.
+template <class ValueAt>
+BasicImage generated_image(const ImageFormat& format, ValueAt value_at)
+{
+    BasicImage image(format);
+    generate_pixels(image, value_at);
+    return image;
+}
+
 using SharedImage = boost::shared_ptr<BasicImage>;
 
 SharedImage share(BasicImage&& image);

@@ -53,6 +53,8 @@ public:
     virtual void force_resolution_in_range(int min, int max);
 
     talmir::Rect bounds() const { return {0, width(), 0, height()}; }
+    /// The number of pixels, for ratios.
+    double area() const { return static_cast<double>(width()) * height(); }
 
     // The pixels as the engine's views, for an image of that type. A bitmap starts at bit 0 of its rows.
     talmir::ConstBitmap bitmap() const { return {first_row(), height(), width(), bytes_per_line()}; }
@@ -71,6 +73,11 @@ private:
         return {const_cast<uint8_t*>(view.data), view.height, view.width, view.stride};
     }
 };
+
+inline bool both_are(ImageType type, const Image& a, const Image& b)
+{
+    return a.type() == type && b.type() == type;
+}
 
 /// Calls `visit(x, y)` for each position of `area`, in row order.
 template <class Visit>
@@ -95,6 +102,18 @@ int count_positions(talmir::Rect area, Test test)
     int count = 0;
     for_each_position(area, [&](int x, int y) { count += test(x, y); });
     return count;
+}
+
+/// Whether a position of `area` passes `test(x, y)`.
+template <class Test>
+bool any_position(talmir::Rect area, Test test)
+{
+    for (int y = area.y0; y < area.y1; ++y) {
+        for (int x = area.x0; x < area.x1; ++x) {
+            if (test(x, y)) return true;
+        }
+    }
+    return false;
 }
 
 /// The set pixels of a bitonal image, or the pixels of a grey one that are exactly 0; for other types 0.

@@ -91,7 +91,7 @@ void convolve_in_doubles(ConstGrey source, Grey target, const Kernel& kernel, ui
 
 void convolve_with_kernel(const Image& source, Image& target, const Kernel& kernel, int fill)
 {
-    throw_unless(source.type() == ImageType::grey && target.type() == ImageType::grey,
+    throw_unless(both_are(ImageType::grey, source, target),
                  "convolve_with_kernel: source and target must be grey");
     throw_unless(target.bounds().contains(source.bounds()), "convolve_with_kernel: the target is too small");
     throw_unless(is_rectangular(kernel), "convolve_with_kernel: the kernel must have rows of one length");

@@ -11,7 +11,6 @@ namespace {
 
 /// Results depend on these very digits.
 constexpr double two_pi = 6.28318;
-constexpr int usual_factor = 2;
 
 /// The deviation and the half-size of a Gaussian kernel.
 struct Bell {
@@ -75,12 +74,12 @@ void make_gaussian_kernels(Kernel& column, Kernel& row, double sigma_x, double s
 
 void make_gaussian_kernel(Kernel& column, Kernel& row, double sigma)
 {
-    make_gaussian_kernels(column, row, sigma, sigma, usual_factor);
+    make_gaussian_kernels(column, row, sigma, sigma, usual_gaussian_factor);
 }
 
 void make_gaussian_kernel_2d(Kernel& kernel, double sigma)
 {
-    const Bell bell(sigma, usual_factor);
+    const Bell bell(sigma, usual_gaussian_factor);
     kernel.clear();
     for (int dy = -bell.half; dy <= bell.half; ++dy) kernel.push_back(bell.line(dy, 1 / bell.area()));
 }

@@ -20,13 +20,16 @@ bool is_rectangular(const std::vector<std::vector<Weight>>& rows)
 /// The largest sigma, radius or size of a filter.
 inline constexpr double max_filter_reach = 1 << 20;
 
+/// How many standard deviations a Gaussian kernel reaches, unless its caller says otherwise.
+inline constexpr int usual_gaussian_factor = 2;
+
 /// Schraudolph's approximation of the exponential, for `t` up to 0: within 4 per cent, and 0 below -100.
 double fast_exp(double t);
 
 /// Samples of the normal density whose standard deviation is half the sigma, out to one pixel beyond
 /// `factor` deviations. They are not rescaled, and sum to a little less than 1.
 void make_gaussian_kernels(Kernel& column, Kernel& row, double sigma_x, double sigma_y, int factor);
-/// One sigma for both, and the factor 2.
+/// One sigma for both, and the usual factor.
 void make_gaussian_kernel(Kernel& column, Kernel& row, double sigma);
 void make_gaussian_kernel_2d(Kernel& kernel, double sigma);
 

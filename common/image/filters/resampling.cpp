@@ -52,9 +52,8 @@ BasicImage downsample_by_factor(const Image& grey, int factor)
 
 BasicImage downsample_by_factor_any(const Image& source, int factor)
 {
-    BasicImage result(reduced_format(source, factor));
-    generate_pixels(result, [&](int x, int y) { return source.get_pixel(x * factor, y * factor); });
-    return result;
+    return generated_image(reduced_format(source, factor),
+                           [&](int x, int y) { return source.get_pixel(x * factor, y * factor); });
 }
 
 BasicImage upsample_by_factor(const Image& grey, int factor, int height, int width)
@@ -74,9 +73,8 @@ BasicImage upsample_by_factor(const Image& grey, int factor, int height, int wid
 
 BasicImage upsample_by_factor_any(const Image& source, int factor, int height, int width)
 {
-    BasicImage result(enlarged_format(source, factor, height, width));
-    generate_pixels(result, [&](int x, int y) { return source.get_pixel(x / factor, y / factor); });
-    return result;
+    return generated_image(enlarged_format(source, factor, height, width),
+                           [&](int x, int y) { return source.get_pixel(x / factor, y / factor); });
 }
 
 }  // namespace common

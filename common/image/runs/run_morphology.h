@@ -9,6 +9,8 @@ namespace common {
 // These blacken every white gap shorter than `n` that has black at both ends.
 void close_run_gaps_horizontal(BasicImage& image, int n);
 void close_run_gaps_vertical(BasicImage& image, int n);
+void close_run_gaps_antidiagonal(BasicImage& image, int n);  ///< Down to the left.
+void close_run_gaps_diagonal(BasicImage& image, int n);      ///< Down to the right.
 
 // These lengthen every black run by `n` at both ends.
 void widen_runs(BasicImage& image, int n);
