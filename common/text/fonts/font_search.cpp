@@ -1,0 +1,37 @@
+#include "common/text/fonts/font_search.h"
+
+#include <boost/filesystem/operations.hpp>
+
+#include "common/image/util/file_search.h"
+#include "common/image/util/system_info.h"
+#include "common/text/resources/registry.h"
+#include "platform/system_font.h"
+
+namespace common {
+
+namespace fs = boost::filesystem;
+
+Path find_default_font()
+{
+    using Candidate = Path (*)();
+    const Candidate candidates[] = {
+        [] { return get_module_directory() / "times.ttf"; },
+        [] { return find_project_root(common_project) / "common_resources/latin_fonts/times.ttf"; },
+        [] { return Path(platform::system_serif_font()); },
+        [] {
+            return get_resource_directory("Sorvane") / "thai_fonts" / "Macos_Library" / "Arial Unicode.ttf";
+        },
+    };
+    for (const Candidate candidate : candidates) {
+        try {
+            if (const Path file = candidate(); fs::exists(file)) return file;
+        } catch (const std::string&) {
+            // The candidate's project is not known.
+        } catch (const fs::filesystem_error&) {
+            // Its directory cannot be searched.
+        }
+    }
+    throw "error : could not find times.tff. searched current dir, root of common and C:/Windows/Fonts";
+}
+
+}  // namespace common
