@@ -136,9 +136,9 @@ TALMIR_API int32_t skrotdim(int32_t angle, int32_t denominator, int32_t height, 
  * return its rows have `out_width` pixels. Neither has row padding. The corners that the rotation uncovers
  * get the one pixel at `background`, but any room beyond skrotdim's size gets zero bytes.
  *
- * A pixel is 1, 3 or 4 channels of a byte each, or 2 bytes: three channels of 5 bits, high byte first, whose
- * top bit is not kept. An `angle` of 0 with an unchanged size succeeds at once, whatever the other arguments.
- * The progress total is 4. A failure leaves the buffer as it was. */
+ * A pixel is 1, 3 or 4 channels of a byte each, or 2 bytes: three channels of 5 bits, high byte first, under
+ * a top bit that interpolation clears. An `angle` of 0 with an unchanged size succeeds at once, whatever the
+ * other arguments. The progress total is 4. A failure leaves the buffer as it was. */
 TALMIR_API int32_t skrotimg_bg_mem(int32_t angle, int32_t denominator, int32_t bytes_per_pixel,
                                    uint8_t* buffer, int32_t height, int32_t width, const uint8_t* background,
                                    int32_t out_height, int32_t out_width, skrot_progress_callback progress);

@@ -9,6 +9,11 @@
 namespace talmir {
 namespace {
 
+void set_bit_span(uint8_t* row, int x, int n)
+{
+    paint_span(row, x, x + n, Colour::black);
+}
+
 /// A policy of the labeller.
 class ComponentMover {
 public:
@@ -36,7 +41,7 @@ public:
         const int right = shear_.right((box.y0 + box.y1) / 2);
         const int down = shear_.down((box.x0 + box.x1) / 2 + right);
         for (const PixelRun& run : held_.runs_of(chain)) {
-            paint_span(dst_.row(run.y + down), run.x0 + right, run.x1 + right, Colour::black);
+            set_bit_span(dst_.row(run.y + down), run.x0 + right, run.length());
         }
         held_.release(chain);
     }
@@ -49,7 +54,7 @@ private:
         for (int x = run.x0 + right, end = run.x1 + right; x < end;) {
             const int byte_start = x & ~7;
             const int next = std::min(byte_start + 8, end);
-            paint_span(dst_.row(run.y + shear_.down(byte_start + 3)), x, next, Colour::black);
+            set_bit_span(dst_.row(run.y + shear_.down(byte_start + 3)), x, next - x);
             x = next;
         }
     }

@@ -113,6 +113,17 @@ TEST(BitmapDeskew, ProgressCountsRowsAndThenColumnsOfBytes)
     EXPECT_EQ(calls(-33), (ProgressCalls{{0, 4}, {1, 4}, {2, 4}, {2, 4}, {3, 4}, {4, 4}}));
 }
 
+TEST(BitmapDeskew, APageWithoutPixelsClearsTheDestination)
+{
+    for (const ConstBitmap src : {ConstBitmap{nullptr, 0, 40, 8}, ConstBitmap{nullptr, 40, 0, 0}}) {
+        for (const int slope : {0, -12, 96}) {
+            const BitPlane dst = room_for(slope, src, 3);
+            EXPECT_EQ(deskew(slope, src, dst, nullptr, skrotbmp_b_mem), 0);
+            EXPECT_EQ(count_black_bits(dst), 0);
+        }
+    }
+}
+
 TEST(BitmapDeskew, RefusalsLeaveTheDestinationAlone)
 {
     struct Case {
