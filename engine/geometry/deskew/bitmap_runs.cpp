@@ -19,7 +19,7 @@ class ComponentMover {
 public:
     using Gathered = RunChain;
 
-    ComponentMover(skew_angle slope, Extent page, Bitmap dst)
+    ComponentMover(skew_angle slope, PageSize page, Bitmap dst)
         : shear_(slope, page), largest_whole_((slope_unit - 1) / std::abs(slope)), dst_(dst)
     {}
 

@@ -44,18 +44,18 @@ CountMap bitmap_count_map_h(ConstBitmap page);
 CountMap bitmap_count_map_v(ConstBitmap page);
 
 /// The values are the `type` numbers of the interface.
-enum class PixelKind { grey = 1, bgr = 2, rgb = 3 };
+enum class RowFormat { grey = 1, bgr = 2, rgb = 3 };
 
 /// A page that the host hands over row by row.
-struct HostPage {
+struct StreamedPage {
     sk_row_reader reader;
     void* context;
-    PixelKind kind;
+    RowFormat format;
     int height, width;
 };
 
 // The darkness of each whole cell. Each call reads the page from its first row.
-CountMap grey_count_map_h(const HostPage& page);
-CountMap grey_count_map_v(const HostPage& page);
+CountMap grey_count_map_h(const StreamedPage& page);
+CountMap grey_count_map_v(const StreamedPage& page);
 
 }  // namespace talmir

@@ -95,7 +95,7 @@ Candidate skew_search_v(const Method& method, const CountMap& fine)
     return {-lean.slope, lean.score};
 }
 
-Skew clearer_of(Candidate horizontal, Candidate vertical, Extent page)
+Skew clearer_of(Candidate horizontal, Candidate vertical, PageSize page)
 {
     const bool vertical_wins = std::max(page.width, shortest_weighed_side) * vertical.score >
                                std::max(page.height, shortest_weighed_side) * horizontal.score;
@@ -116,7 +116,7 @@ Skew detect_skew(ConstBitmap page)
     return bitmap_skew(standard_method, page);
 }
 
-Skew detect_skew(const HostPage& page)
+Skew detect_skew(const StreamedPage& page)
 {
     bool even_tone = true;
     const auto examine = [&](const CountMap& map, auto search_in) {

@@ -15,7 +15,7 @@ struct Skew {
 Skew detect_skew(ConstBitmap page);
 
 /// Reads the page twice. A page of one even tone has the slope 0.
-Skew detect_skew(const HostPage& page);
+Skew detect_skew(const StreamedPage& page);
 
 /// A variant of `detect_skew` that tries the multiples of `step` up to `max_slope` before it refines, and
 /// scores the ends of the profiles too. Fails unless `step` is positive and `max_slope` is not negative.

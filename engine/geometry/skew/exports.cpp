@@ -12,7 +12,7 @@ int32_t skbitmap_mem(const uint8_t* bits, int32_t height, int32_t width, int32_t
         *angle = 0;
         *denominator = slope_unit;
         const skew_angle slope = detect_skew(page).slope;
-        const Extent deskewed = deskewed_extent(slope, {height, width});
+        const PageSize deskewed = deskewed_size(slope, {height, width});
         *angle = slope;
         *out_height = deskewed.height;
         *out_width = deskewed.width;
@@ -23,9 +23,9 @@ int32_t sk_color_mem(sk_row_reader reader, void* context, int32_t type, int32_t 
                      int32_t* angle, int32_t* denominator)
 {
     return guarded([&] {
-        const auto kind = static_cast<PixelKind>(type);
-        require(kind >= PixelKind::grey && kind <= PixelKind::rgb && reader && angle && denominator);
-        const HostPage page{reader, context, kind, checked_size(height), checked_size(width)};
+        const auto format = static_cast<RowFormat>(type);
+        require(format >= RowFormat::grey && format <= RowFormat::rgb && reader && angle && denominator);
+        const StreamedPage page{reader, context, format, checked_size(height), checked_size(width)};
         *angle = 0;
         *denominator = slope_unit;
         *angle = detect_skew(page).slope;

@@ -17,9 +17,9 @@ constexpr int darkest_vertical_cell = 256 * cell_length * cell_thickness;
 /// One reading of a page, from its first row on.
 class BandReader {
 public:
-    explicit BandReader(const HostPage& page)
+    explicit BandReader(const StreamedPage& page)
         : page_(page),
-          row_(std::max<size_t>(page.width, 1) * (page.kind == PixelKind::grey ? 1 : 3)),
+          row_(std::max<size_t>(page.width, 1) * (page.format == RowFormat::grey ? 1 : 3)),
           sums_(page.width)
     {}
 
@@ -41,12 +41,12 @@ private:
     void read_row(int32_t flag)
     {
         page_.reader(page_.context, flag, row_.data(), page_.width);
-        if (page_.kind == PixelKind::grey) return;
-        const ChannelOrder order = page_.kind == PixelKind::rgb ? ChannelOrder::rgb : ChannelOrder::bgr;
+        if (page_.format == RowFormat::grey) return;
+        const ChannelOrder order = page_.format == RowFormat::rgb ? ChannelOrder::rgb : ChannelOrder::bgr;
         luma_row(Luma::thousandths, order, row_.data(), page_.width, row_.data());
     }
 
-    HostPage page_;
+    StreamedPage page_;
     std::vector<uint8_t> row_;
     std::vector<uint16_t> sums_;
     bool started_ = false;
@@ -54,7 +54,7 @@ private:
 
 }  // namespace
 
-CountMap grey_count_map_h(const HostPage& page)
+CountMap grey_count_map_h(const StreamedPage& page)
 {
     CountMap map(page.width / cell_length, page.height / cell_thickness);
     BandReader reader(page);
@@ -67,7 +67,7 @@ CountMap grey_count_map_h(const HostPage& page)
     return map;
 }
 
-CountMap grey_count_map_v(const HostPage& page)
+CountMap grey_count_map_v(const StreamedPage& page)
 {
     CountMap map(page.height / cell_length, page.width / cell_thickness);
     BandReader reader(page);
