@@ -47,8 +47,8 @@ void copy_with_padding(Colour ink, ConstBitmap src, Bitmap dst, skrot_progress_c
 void deskew_bitmap(skew_angle slope, Colour ink, ConstBitmap src, Bitmap dst,
                    skrot_progress_callback progress)
 {
-    const PageSize deskewed = deskewed_size(slope, {src.height, src.width});
-    require(PageSize{dst.height, dst.width}.holds(deskewed), status_too_small);
+    const Dimensions deskewed = deskewed_size(slope, {src.height, src.width});
+    require(Dimensions{dst.height, dst.width}.holds(deskewed), status_too_small);
     if (slope == 0) return copy_to_corner(ink, src, dst, {progress, 1});
 
     require(within_limits(src) && within_limits(dst));

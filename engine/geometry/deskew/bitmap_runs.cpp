@@ -9,9 +9,14 @@
 namespace talmir {
 namespace {
 
-void set_bit_span(uint8_t* row, int x, int n)
+/// Nearly every run of a glyph fits one word, which spares the branches on its length.
+inline void set_bit_span(Bitmap page, int y, int x, int n)
 {
-    paint_span(row, x, x + n, Colour::black);
+    const int byte = x >> 3;
+    if (n > word_bits - 8 || byte + 8 > page.stride) [[unlikely]]
+        return paint_span(page.row(y), x, x + n, Colour::black);
+    uint8_t* first = page.row(y) + byte;
+    store_word(first, load_word(first) | first_pixels(n) >> (x & 7));
 }
 
 /// A policy of the labeller.
@@ -19,7 +24,7 @@ class ComponentMover {
 public:
     using Gathered = RunChain;
 
-    ComponentMover(skew_angle slope, PageSize page, Bitmap dst)
+    ComponentMover(skew_angle slope, Dimensions page, Bitmap dst)
         : shear_(slope, page), largest_whole_((slope_unit - 1) / std::abs(slope)), dst_(dst)
     {}
 
@@ -41,7 +46,7 @@ public:
         const int right = shear_.right((box.y0 + box.y1) / 2);
         const int down = shear_.down((box.x0 + box.x1) / 2 + right);
         for (const PixelRun& run : held_.runs_of(chain)) {
-            set_bit_span(dst_.row(run.y + down), run.x0 + right, run.length());
+            set_bit_span(dst_, run.y + down, run.x0 + right, run.length());
         }
         held_.release(chain);
     }
@@ -54,7 +59,8 @@ private:
         for (int x = run.x0 + right, end = run.x1 + right; x < end;) {
             const int byte_start = x & ~7;
             const int next = std::min(byte_start + 8, end);
-            set_bit_span(dst_.row(run.y + shear_.down(byte_start + 3)), x, next - x);
+            dst_.row(run.y + shear_.down(byte_start + 3))[x >> 3] |=
+                0xFF >> (x & 7) & 0xFF00 >> (next - byte_start);
             x = next;
         }
     }

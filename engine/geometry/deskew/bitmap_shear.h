@@ -17,9 +17,9 @@ constexpr int steps_for(int64_t lines)
 /// and both keep every pixel within the deskewed size.
 class BitmapShear {
 public:
-    BitmapShear(skew_angle slope, PageSize page) : slope_(slope)
+    BitmapShear(skew_angle slope, Dimensions page) : slope_(slope)
     {
-        const PageSize deskewed = deskewed_size(slope, page);
+        const Dimensions deskewed = deskewed_size(slope, page);
         first_row_right_ = slope > 0 ? deskewed.width - page.width : 0;
         first_column_down_ = slope < 0 ? deskewed.height - page.height : 0;
     }

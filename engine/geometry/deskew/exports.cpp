@@ -8,12 +8,12 @@ using namespace talmir;
 
 namespace {
 
-PageSize checked_page_size(int32_t height, int32_t width)
+Dimensions checked_dimensions(int32_t height, int32_t width)
 {
     return {checked_size(height), checked_size(width)};
 }
 
-void store(PageSize size, int32_t* height, int32_t* width)
+void store(Dimensions size, int32_t* height, int32_t* width)
 {
     require(height && width);
     *height = size.height;
@@ -50,7 +50,7 @@ int32_t skrotbmp_dim(int32_t slope, int32_t, int32_t height, int32_t width, int3
                      int32_t* out_width)
 {
     return guarded([&] {
-        store(deskewed_size(checked_slope(slope, slope_unit), checked_page_size(height, width)), out_height,
+        store(deskewed_size(checked_slope(slope, slope_unit), checked_dimensions(height, width)), out_height,
               out_width);
     });
 }
@@ -75,7 +75,7 @@ int32_t skrotdim(int32_t angle, int32_t denominator, int32_t height, int32_t wid
                  int32_t* out_width)
 {
     return guarded([&] {
-        const PageSize page = checked_page_size(height, width);
+        const Dimensions page = checked_dimensions(height, width);
         if (angle == 0) return store(page, out_height, out_width);
         store({0, 0}, out_height, out_width);
         store(sheared_size(checked_slope(angle, denominator), page), out_height, out_width);
@@ -87,8 +87,8 @@ int32_t skrotimg_bg_mem(int32_t angle, int32_t denominator, int32_t bytes_per_pi
                         int32_t out_width, skrot_progress_callback callback)
 {
     return guarded([&] {
-        const PageSize page = checked_page_size(height, width);
-        const PageSize room = checked_page_size(out_height, out_width);
+        const Dimensions page = checked_dimensions(height, width);
+        const Dimensions room = checked_dimensions(out_height, out_width);
         if (angle == 0 && room == page) {
             const Progress progress{callback, rotation_steps};
             progress.report(0);

@@ -16,10 +16,10 @@ constexpr skew_angle steepest_by_two_shears = 25;
 struct Plan {
     Shear rows, columns;
     std::optional<Shear> rows_again;
-    PageSize result;
+    Dimensions result;
 };
 
-Plan plan_for(skew_angle slope, PageSize page)
+Plan plan_for(skew_angle slope, Dimensions page)
 {
     const bool three_shears = std::abs(slope) > steepest_by_two_shears;
     const double angle = std::atan2(slope, slope_unit);
@@ -40,13 +40,13 @@ void clear_around(Grey result, Grey room)
 
 }  // namespace
 
-PageSize sheared_size(skew_angle slope, PageSize page)
+Dimensions sheared_size(skew_angle slope, Dimensions page)
 {
     return plan_for(slope, page).result;
 }
 
-void rotate_by_shears(skew_angle slope, std::span<const uint8_t> background, uint8_t* buffer, PageSize page,
-                      PageSize room, skrot_progress_callback callback)
+void rotate_by_shears(skew_angle slope, std::span<const uint8_t> background, uint8_t* buffer, Dimensions page,
+                      Dimensions room, skrot_progress_callback callback)
 {
     const Plan plan = plan_for(slope, page);
     require(room.holds(plan.result));

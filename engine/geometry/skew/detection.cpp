@@ -95,7 +95,7 @@ Candidate skew_search_v(const Method& method, const CountMap& fine)
     return {-lean.slope, lean.score};
 }
 
-Skew clearer_of(Candidate horizontal, Candidate vertical, PageSize page)
+Skew clearer_of(Candidate horizontal, Candidate vertical, Dimensions page)
 {
     const bool vertical_wins = std::max(page.width, shortest_weighed_side) * vertical.score >
                                std::max(page.height, shortest_weighed_side) * horizontal.score;

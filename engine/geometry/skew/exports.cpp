@@ -12,7 +12,7 @@ int32_t skbitmap_mem(const uint8_t* bits, int32_t height, int32_t width, int32_t
         *angle = 0;
         *denominator = slope_unit;
         const skew_angle slope = detect_skew(page).slope;
-        const PageSize deskewed = deskewed_size(slope, {height, width});
+        const Dimensions deskewed = deskewed_size(slope, {height, width});
         *angle = slope;
         *out_height = deskewed.height;
         *out_width = deskewed.width;

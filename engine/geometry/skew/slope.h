@@ -20,15 +20,15 @@ inline skew_angle checked_slope(int32_t angle, int32_t denominator)
     return static_cast<skew_angle>(slope);
 }
 
-struct PageSize {
+struct Dimensions {
     int height, width;
 
-    bool operator==(const PageSize&) const = default;
-    bool holds(PageSize other) const { return height >= other.height && width >= other.width; }
+    bool operator==(const Dimensions&) const = default;
+    bool holds(Dimensions other) const { return height >= other.height && width >= other.width; }
 };
 
 /// The size of a 1-bit page after its deskew; fails when that does not fit 32 bits.
-inline PageSize deskewed_size(skew_angle slope, PageSize page)
+inline Dimensions deskewed_size(skew_angle slope, Dimensions page)
 {
     const int64_t steepness = slope < 0 ? -slope : slope;
     const int width = checked_size(page.width + page.height * steepness / slope_unit);
