@@ -80,8 +80,9 @@ bool is_jag(const uint8_t* centre, ptrdiff_t stride, uint8_t other)
     const auto has = [&](ptrdiff_t offset) { return centre[offset] == other; };
     for (const auto& [ahead, aside] :
          {std::pair<ptrdiff_t, ptrdiff_t>{-stride, 1}, {stride, 1}, {-1, stride}, {1, stride}}) {
-        if (has(ahead) && has(aside) && has(-aside) && !has(-ahead))
+        if (has(ahead) && has(aside) && has(-aside) && !has(-ahead)) {
             return has(ahead + aside) || has(ahead - aside);
+        }
     }
     return false;
 }
@@ -94,8 +95,9 @@ bool is_pinhole(const uint8_t* centre, ptrdiff_t stride)
 uint8_t smoothed(const uint8_t* centre, ptrdiff_t stride)
 {
     if (*centre == grey_black && is_jag(centre, stride, grey_white)) return grey_white;
-    if (*centre == grey_white && (is_pinhole(centre, stride) || is_jag(centre, stride, grey_black)))
+    if (*centre == grey_white && (is_pinhole(centre, stride) || is_jag(centre, stride, grey_black))) {
         return grey_black;
+    }
     return *centre;
 }
 

@@ -97,8 +97,9 @@ FoundGlyph get_glyph_index(SampleFromFontsExtractor& fonts, char16_t c, const Fo
         const std::optional<uint32_t> turned = vertical_substitute(face, plain);
         if (!turned) return {};
         const bool same_glyph = *turned == plain;
-        if (!query.skip_compare && (same_glyph || glyphs_look_alike(fonts, font.name, plain, *turned)))
+        if (!query.skip_compare && (same_glyph || glyphs_look_alike(fonts, font.name, plain, *turned))) {
             return {};
+        }
         found = {*turned, has_vertical_form(letter) && !same_glyph};
     }
     if (feature && face.substitutions().has_feature(feature)) substitute(face, found.index, feature);
@@ -121,8 +122,9 @@ uint32_t glyph_for_char(SampleFromFontsExtractor& fonts, char16_t c, const std::
 GlyphRun text_to_glyph_run(SampleFromFontsExtractor& fonts, const std::u16string& text, const FontKey& font,
                            const Shaping& shaping)
 {
-    if (shaping.layout_code == engine_layout_code)
+    if (shaping.layout_code == engine_layout_code) {
         return layout_with_default_engine(fonts, text, font, shaping);
+    }
 
     std::vector<uint32_t> glyphs;
     for (auto c = text.rbegin(); c != text.rend(); ++c) {

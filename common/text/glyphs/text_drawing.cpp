@@ -28,8 +28,9 @@ void paste_in_colour(Image& target, Image& label, Point2d position, uint32_t col
 void draw_text(Image& target, const std::string& text, Point2d position, uint32_t size, uint32_t colour,
                const Path& font_path)
 {
-    if (target.type() == ImageType::bits32)
+    if (target.type() == ImageType::bits32) {
         throw std::string("error : can not draw text into a 32-bit image");
+    }
 
     static boost::mutex mutex;
     const boost::lock_guard lock(mutex);

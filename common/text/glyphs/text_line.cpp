@@ -39,8 +39,9 @@ TextLine finished(SampleFromFontsExtractor& fonts, TextLine line, const Underlin
     }
     const PrintEffects& effects = style.effects;
     apply_bold_and_noise(*line.image, effects);
-    if (effects.ink_factor != 1)
+    if (effects.ink_factor != 1) {
         line.image = adjust_ink_ratio(*line.image, effects.ink_factor, style.ink_method);
+    }
     line.image = apply_blur(fonts, line.image, effects.blur_sigma);
     return line;
 }
@@ -67,8 +68,9 @@ Box2d stamp(Image& canvas, const RenderedGlyph& glyph, Point2d pen)
     or_paste_image(canvas, bitmap, at);
 
     Box2d ink;
-    if (!black_bounding_box(bitmap, ink))
+    if (!black_bounding_box(bitmap, ink)) {
         ink.max = ink.min = {std::trunc(glyph.width() / 2.0), std::trunc(glyph.rows() / 2.0)};
+    }
     return {{at.x + ink.max.x, at.y + ink.max.y}, {at.x + ink.min.x, at.y + ink.min.y}};
 }
 

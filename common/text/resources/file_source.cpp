@@ -36,8 +36,9 @@ void delete_file_auto_close(FileAutoClose* holder)
 
 void easy_file_source<char>::open_easy_file_source(const filesystem::path& path, std::ios_base::openmode mode)
 {
-    if (mode & std::ios_base::out)
+    if (mode & std::ios_base::out) {
         throw "ifstream can not be used to write files, please use ofstream instead.";
+    }
     text_mode_ = !(mode & std::ios_base::binary);
     path_ = common::absolute_from_start(path);
     holder_.reset(new FileAutoClose, delete_file_auto_close);

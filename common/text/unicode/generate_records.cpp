@@ -69,8 +69,9 @@ Table decompositions(const std::string& unicode_data)
     for (const Fields& row : read_rows(unicode_data, ';')) {
         const char32_t code = code_of(row.at(0));
         const std::u32string parts = codes_of(row.at(decomposition_field));
-        if (fits_one_unit(code) && !parts.empty() && std::ranges::all_of(parts, fits_one_unit))
+        if (fits_one_unit(code) && !parts.empty() && std::ranges::all_of(parts, fits_one_unit)) {
             table[code] = parts;
+        }
     }
 
     // These two are taken one level further than Unicode takes them.
@@ -91,8 +92,9 @@ Table cjk_variants(const std::string& unihan_variants)
     for (const Fields& row : read_rows(unihan_variants, '\t')) {
         const char32_t code = code_of(row.at(0));
         for (const char32_t variant : codes_of(row.at(2))) {
-            if (fits_one_unit(code) && fits_one_unit(variant) && variant != code)
+            if (fits_one_unit(code) && fits_one_unit(variant) && variant != code) {
                 variants[code].insert(variant);
+            }
         }
     }
 

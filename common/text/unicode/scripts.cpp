@@ -46,8 +46,9 @@ CharScript get_char_script(char16_t c)
 WidthClass char_width_class(char16_t c)
 {
     if (is_printable_ascii(c)) return WidthClass::half;
-    if (is_fullwidth_form(c) || is_among(c, {0x3003, 0x3014, 0x3015, {0x301C, 0x301E}}))
+    if (is_fullwidth_form(c) || is_among(c, {0x3003, 0x3014, 0x3015, {0x301C, 0x301E}})) {
         return WidthClass::full;
+    }
     if (is_among(c, {{0xFE10, 0xFE44}, vertical_long_vowel_mark})) return WidthClass::vertical;
     return WidthClass::other;
 }

@@ -74,8 +74,9 @@ TEST(Degradations, RougheningBridgesFirstAndThenCutsAQuarterAsOften)
     generate_pixels(image, [](int x, int y) { return (x / 4 + y / 3) % 2; });
     BasicImage expected = image;
     RandomRange columns(1, 29, 0), rows(1, 18, 0), lengths(1, 4, 0);
-    for (int i = 0; i < 310 + 77; ++i)
+    for (int i = 0; i < 310 + 77; ++i) {
         (i < 310 ? bridge_edge_gap : cut_edge_gap)(expected, columns.draw(), rows.draw(), lengths);
+    }
     roughen_edges(image, 0.5);
     EXPECT_EQ(drawing_of(image), drawing_of(expected));
 }
@@ -87,8 +88,9 @@ TEST(Degradations, NotchesBumpsAndPinholesGoButSpecksStay)
     const BasicImage smooth = bitonal_image({"............", "..........#.", ".#######....", ".#######....",
                                              ".#######..#.", ".#######....", "............"});
     Values expected = values_of(smooth);
-    for (auto& row : expected)
+    for (auto& row : expected) {
         std::ranges::transform(row, row.begin(), [](int black) { return black ? 0 : 255; });
+    }
     EXPECT_EQ(values_of(*smooth_jaggies(jagged)), expected);
 
     // A notch stays when its corners are not black, and a grey pixel whatever surrounds it.

@@ -33,8 +33,9 @@ struct TextDrawing : WithFonts {
             render_glyph_run(fonts, text_to_glyph_run(fonts, text, font, {}), font).image;
         Values values = values_of(page);
         for_each_position(label->bounds(), [&](int x, int y) {
-            if (page.bounds().contains(left + x, top + y))
+            if (page.bounds().contains(left + x, top + y)) {
                 values[top + y][left + x] = label->get_pixel(x, y) ? ink.text : ink.box;
+            }
         });
         return values;
     }

@@ -22,8 +22,9 @@ Box2d moved(const Box2d& box, double dx, double dy)
 Drawing part_of(const Image& image, const Box2d& box)
 {
     Drawing rows;
-    for (int y = box.min.y; y < box.max.y; ++y)
+    for (int y = box.min.y; y < box.max.y; ++y) {
         rows.push_back(drawing_of(image)[y].substr(box.min.x, box.max.x - box.min.x));
+    }
     return rows;
 }
 
