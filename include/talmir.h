@@ -73,6 +73,32 @@ TALMIR_API void talmir_redefine_gpu_free(talmir_free_hook hook);
  * Skew, deskew and rotation by right angles
  * ------------------------------------------------------------------------------------------------------- */
 
+/** Turns a 1-bit page clockwise by 90, 180 or 270 degrees into `dst`, which must not overlap it. Note that
+ * the width comes first. `bytes_per_line` must be a multiple of 4. The row length of the result goes to
+ * `out_bytes_per_line`, and its padding bits are white.
+ *
+ * A half turn keeps the row length and needs a `dst_size` of height x bytes_per_line. A quarter turn makes
+ * `width` rows of (height + 31) / 32 x 4 bytes, but needs a `dst_size` of 8 x bytes_per_line such rows; what
+ * those beyond the first `width` hold afterwards is unspecified. */
+TALMIR_API int32_t qim_rotate_090(const uint8_t* src, int32_t width, int32_t height, int32_t bytes_per_line,
+                                  uint8_t* dst, int32_t dst_size, int32_t* out_bytes_per_line);
+TALMIR_API int32_t qim_rotate_180(const uint8_t* src, int32_t width, int32_t height, int32_t bytes_per_line,
+                                  uint8_t* dst, int32_t dst_size, int32_t* out_bytes_per_line);
+TALMIR_API int32_t qim_rotate_270(const uint8_t* src, int32_t width, int32_t height, int32_t bytes_per_line,
+                                  uint8_t* dst, int32_t dst_size, int32_t* out_bytes_per_line);
+
+/** The same by `mode`: 1 is a quarter turn counter-clockwise, 2 a half turn, 3 a quarter turn clockwise.
+ * Here the height comes first. Any other mode does nothing, writes nothing and returns 0. */
+TALMIR_API int32_t qim_rotate_bitmap(int32_t mode, const uint8_t* src, int32_t height, int32_t width,
+                                     int32_t bytes_per_line, uint8_t* dst, int32_t dst_size,
+                                     int32_t* out_bytes_per_line);
+
+/** Turns a page of pixels of one or more bytes by `mode` 1, 2 or 3, as above; any other mode fails. Neither
+ * page has row padding: each takes height x width x bytes_per_pixel bytes, and they must not overlap. The
+ * size of the result goes to `out_height` and `out_width`. */
+TALMIR_API int32_t qim_rotate_color(int32_t mode, int32_t bytes_per_pixel, const uint8_t* src, int32_t height,
+                                    int32_t width, uint8_t* dst, int32_t* out_height, int32_t* out_width);
+
 /* ----------------------------------------------------------------------------------------------------------
  * Scaling, rotation by any angle and perspective
  * ------------------------------------------------------------------------------------------------------- */
