@@ -4,8 +4,6 @@
 // terms in u are the same for all rows, so they are summed once.
 #include "engine/geometry/warp/perspective.h"
 
-#include <vector>
-
 #include "engine/core/boundary.h"
 #include "engine/geometry/planes/conversions.h"
 #include "engine/geometry/warp/projected_row.h"
@@ -51,9 +49,10 @@ void advance(Homogeneous& term, const Homogeneous& whole, int steps)
 
 ColumnTerms column_terms(const Homogeneous& along_u, int width)
 {
-    ColumnTerms terms{Buffer<double>(width), Buffer<double>(width), Buffer<double>(width)};
+    const size_t count = width + ColumnTerms::spare;
+    ColumnTerms terms{width, Buffer<double>(count), Buffer<double>(count), Buffer<double>(count)};
     Homogeneous term{};
-    for (int i = 0; i < width; ++i, advance(term, along_u, width)) {
+    for (size_t i = 0; i < count; ++i, advance(term, along_u, width)) {
         terms.x[i] = term.x, terms.y[i] = term.y, terms.w[i] = term.w;
     }
     return terms;

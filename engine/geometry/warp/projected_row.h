@@ -10,8 +10,11 @@ struct Homogeneous {
     double x, y, w;
 };
 
-/// A term for each pixel of a row.
+/// A term for each pixel of a row, and `spare` more for the last vector.
 struct ColumnTerms {
+    static constexpr size_t spare = 8;
+
+    int width;
     Buffer<double> x, y, w;
 };
 

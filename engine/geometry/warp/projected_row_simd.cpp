@@ -1,5 +1,7 @@
 // A row is sampled in short runs, each in three sweeps: the places are worked out in vectors, the 4 x 4
 // pixels around each are copied side by side, and those patches are filtered in vectors.
+#include <hwy/cache_control.h>
+
 #include "engine/geometry/planes/ycbcr.h"
 #include "engine/geometry/scale/filters.h"
 #include "engine/geometry/warp/projected_row.h"
@@ -12,7 +14,10 @@
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
 
+namespace hn = hwy::HWY_NAMESPACE;
+
 constexpr int run_length = 128;
+constexpr int look_ahead = 4;
 
 /// Four pixels and a spare word, so that one move copies them.
 struct PatchRow {
@@ -31,23 +36,29 @@ struct Run {
     HWY_ALIGN uint8_t bytes[3][run_length];
 };
 
-/// Also takes a place that is not a number to 0.
-HWY_INLINE double clamped(double place, double last)
+using Doubles = hn::CappedTag<double, ColumnTerms::spare>;
+
+/// Clamps places to 0 .. `size` - 1 and parts them at the point. A place that is not a number becomes 0.
+HWY_INLINE void split_places(hn::Vec<Doubles> places, int size, int* whole, double* fraction)
 {
-    const double from_zero = place > 0 ? place : 0;
-    return from_zero < last ? from_zero : last;
+    const Doubles d;
+    const hn::Rebind<int32_t, Doubles> di;
+    places = hn::Min(hn::IfThenElseZero(places > hn::Zero(d), places), hn::Set(d, size - 1));
+    const auto truncated = hn::DemoteTo(di, places);
+    hn::Store(truncated, di, whole);
+    hn::Store(places - hn::PromoteTo(d, truncated), d, fraction);
 }
 
-void locate(ConstRgb page, const ColumnTerms& columns, int first, Homogeneous row, Homogeneous origin,
-            Run& HWY_RESTRICT run)
+void locate(ConstRgb page, const ColumnTerms& columns, int first, Homogeneous row, Homogeneous origin, Run& run)
 {
+    const Doubles d;
     const double *cx = &columns.x[first], *cy = &columns.y[first], *cw = &columns.w[first];
-    for (int i = 0, count = run.count; i < count; ++i) {
-        const double w = cw[i] + row.w + origin.w;
-        const double x = clamped((cx[i] + row.x + origin.x) / w, page.width - 1);
-        const double y = clamped((cy[i] + row.y + origin.y) / w, page.height - 1);
-        run.x[i] = static_cast<int>(x), run.y[i] = static_cast<int>(y);
-        run.fx[i] = x - run.x[i], run.fy[i] = y - run.y[i];
+    for (int i = 0, count = run.count; i < count; i += hn::Lanes(d)) {
+        const auto x = hn::LoadU(d, cx + i) + hn::Set(d, row.x) + hn::Set(d, origin.x);
+        const auto y = hn::LoadU(d, cy + i) + hn::Set(d, row.y) + hn::Set(d, origin.y);
+        const auto w = hn::LoadU(d, cw + i) + hn::Set(d, row.w) + hn::Set(d, origin.w);
+        split_places(x / w, page.width, run.x + i, run.fx + i);
+        split_places(y / w, page.height, run.y + i, run.fy + i);
     }
 }
 
@@ -57,6 +68,8 @@ void fetch_patches(ConstRgb page, Run& HWY_RESTRICT run)
     for (int i = 0, count = run.count; i < count; ++i) {
         const uint8_t* pixel = page.row(run.y[i]) + 3 * run.x[i];
         if (inner.contains(run.x[i], run.y[i])) [[likely]] {
+            // Most pages are roughly upright, so the rows to come will want what lies a little lower.
+            if (page.height - run.y[i] > look_ahead) hwy::Prefetch(pixel + look_ahead * page.stride);
             // The last row may end with the page, so it goes without the spare word.
             for (int k = 0; k < 4; ++k) {
                 std::memcpy(&run.patch[k][i], pixel + (k - 1) * page.stride - 3,
@@ -99,8 +112,8 @@ void sample_projected_row(ConstRgb ycbcr, const ColumnTerms& columns, Homogeneou
                           uint8_t* rgb)
 {
     Run run;
-    for (int x = 0, width = static_cast<int>(columns.w.size()); x < width; x += run.count) {
-        run.count = std::min(run_length, width - x);
+    for (int x = 0; x < columns.width; x += run.count) {
+        run.count = std::min(run_length, columns.width - x);
         locate(ycbcr, columns, x, row, origin, run);
         fetch_patches(ycbcr, run);
         filter_patches(run);
