@@ -19,7 +19,8 @@ HWY_INLINE void pick_each(std::span<const Pick> picks, const uint8_t* row, std::
         for (int k = taps_of(F).first; k <= taps_of(F).last; ++k) {
 #if HWY_TARGET != HWY_SCALAR
             const hn::FixedTag<uint8_t, Pick::size> d;
-            hn::StoreU(hn::TableLookupBytes(hn::LoadU(d, from + k), hn::LoadU(d, pick.order)), d, taps[k] + to);
+            hn::StoreU(hn::TableLookupBytes(hn::LoadU(d, from + k), hn::LoadU(d, pick.order)), d,
+                       taps[k] + to);
 #else
             for (int i = 0; i < Pick::size; ++i) taps[k][to + i] = from[k + pick.order[i]];
 #endif

@@ -49,7 +49,8 @@ HWY_INLINE void split_places(hn::Vec<Doubles> places, int size, int* whole, doub
     hn::Store(places - hn::PromoteTo(d, truncated), d, fraction);
 }
 
-void locate(ConstRgb page, const ColumnTerms& columns, int first, Homogeneous row, Homogeneous origin, Run& run)
+void locate(ConstRgb page, const ColumnTerms& columns, int first, Homogeneous row, Homogeneous origin,
+            Run& run)
 {
     const Doubles d;
     const double *cx = &columns.x[first], *cy = &columns.y[first], *cw = &columns.w[first];
