@@ -7,6 +7,7 @@
 
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
+namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
@@ -85,6 +86,7 @@ void general_each(Filter filter, Taps taps, const double* fractions, std::span<u
     general_row(filter, taps, own, out.data(), out.size());
 }
 
+}  // namespace
 }  // namespace talmir::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 

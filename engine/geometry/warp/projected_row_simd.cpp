@@ -13,6 +13,7 @@
 
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
+namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
@@ -123,6 +124,7 @@ void sample_projected_row(ConstRgb ycbcr, const ColumnTerms& columns, Homogeneou
     }
 }
 
+}  // namespace
 }  // namespace talmir::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
