@@ -1,0 +1,34 @@
+#include "platform/system.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+
+namespace platform {
+
+std::string executable_path()
+{
+    char path[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
+    return length > 0 ? std::string(path, length) : std::string();
+}
+
+std::string host_name()
+{
+    char name[HOST_NAME_MAX + 1];
+    return gethostname(name, sizeof name) == 0 ? name : "";
+}
+
+std::FILE* open_file(const std::string& path, const std::string& mode)
+{
+    std::FILE* file = std::fopen(path.c_str(), (mode + "e").c_str());
+    struct stat status;
+    if (file && fstat(fileno(file), &status) == 0 && S_ISDIR(status.st_mode)) {
+        std::fclose(file);
+        return nullptr;
+    }
+    return file;
+}
+
+}  // namespace platform
