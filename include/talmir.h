@@ -308,6 +308,131 @@ TALMIR_API int32_t bicubic_rgb_o_with_threads(const uint8_t* src, int32_t height
  * MRC segmentation
  * ------------------------------------------------------------------------------------------------------- */
 
+/* Mixed raster content: a page is split into a 1-bit mask of its text and line art, a foreground layer that
+ * gives those pixels their colour, and a background layer for all others. Both colour layers are smooth, so
+ * they can be kept small and compressed hard. The default lengths suit 300 dpi.
+ *
+ * A handle holds settings only. Any number of threads may run on one handle at once, as long as none of them
+ * changes or releases it. */
+typedef struct mrc_handle mrc_handle;
+
+/** A handle with the default settings, or null. The two functions are the same. */
+TALMIR_API mrc_handle* mrc_setup(void);
+TALMIR_API mrc_handle* mrc_setup_mem(void);
+/** Releases a handle, but no layer. Null is ignored. */
+TALMIR_API void mrc_upset(mrc_handle* handle);
+
+/** How the grey copy of the page is smoothed. Each of a pixel's eight neighbours weighs about 1 / (value +
+ * 8), so 1 smooths most; 0 does not smooth. Default 6. */
+TALMIR_API int32_t mrc_set_smooth(mrc_handle* handle, uint8_t value);
+/** 0, the default, binarises by the gradient method, and 2 or more by the edge-block method. The value 1 is
+ * refused. */
+TALMIR_API int32_t mrc_set_binarize_method(mrc_handle* handle, uint8_t value);
+/** The black level of the binarisation, as in bi_set_brightness. Default 0. */
+TALMIR_API int32_t mrc_set_brightness(mrc_handle* handle, uint8_t value);
+/** The contrast level of the binarisation; its second level is 8 less, and at least 0. Default 40. */
+TALMIR_API int32_t mrc_set_contrast(mrc_handle* handle, uint8_t value);
+
+/* The shapes that can enter the mask. */
+
+/** Unless 0, light text on dark areas is looked for too. Default 1. */
+TALMIR_API int32_t mrc_set_inverted_text(mrc_handle* handle, uint8_t value);
+/** A component that is at least this many pixels high and wide is no text, and a thin horizontal or vertical
+ * line of this length is line art. 0 stands for the page's longer side, and looks for no lines. Default 128.
+ */
+TALMIR_API int32_t mrc_set_max_height(mrc_handle* handle, uint16_t value);
+/** A component that holds a black square of value / 2 * 2 + 1 pixels each way is no text; below 2, only
+ * lines are left. Default 16. */
+TALMIR_API int32_t mrc_set_max_thickness(mrc_handle* handle, uint16_t value);
+/** A component of at most this many pixels stays out of the mask. Unless it is 0, isolated pixels are first
+ * removed from the binarisation. Default 4. */
+TALMIR_API int32_t mrc_set_min_pixels(mrc_handle* handle, uint8_t value);
+
+/* The test that tells text from picture. A component stays out of the mask when it differs from its
+ * surroundings by less than min_contrast grey levels, or when
+ *     factor_background B + factor_foreground F + 1000 factor_mask E > factor_photo S.
+ * B and F are the grey variances around it and inside it, each times its pixel count; E counts its edge
+ * pixels; S sums the squared grey steps at its pixels. So a higher factor_photo admits more, and the other
+ * three admit less. A min_contrast of 0 turns the whole test off. With factor_photo 0, or the other three
+ * all 0, not even shapes are looked at, and the mask is the binarisation.
+ *
+ * The defaults are 32 for min_contrast, 128 for factor_mask and 1000 for the other factors. */
+TALMIR_API int32_t mrc_set_min_contrast(mrc_handle* handle, uint8_t value);
+TALMIR_API int32_t mrc_set_factor_photo(mrc_handle* handle, uint16_t value);
+TALMIR_API int32_t mrc_set_factor_foreground(mrc_handle* handle, uint16_t value);
+TALMIR_API int32_t mrc_set_factor_background(mrc_handle* handle, uint16_t value);
+TALMIR_API int32_t mrc_set_factor_mask(mrc_handle* handle, uint16_t value);
+
+/** With 1, the default, the foreground follows the colours under the mask from place to place. With 0 each
+ * component has one colour, unless the mask is the plain binarisation. Other values are refused. */
+TALMIR_API int32_t mrc_set_fill_foreground_local(mrc_handle* handle, uint16_t value);
+
+/** Is shown the mask at the working size, on the calling thread, before the colour layers are built. It is
+ * not called when each component gets one colour. Its result is ignored; an exception fails the run. */
+typedef int32_t (*mrc_mask_callback)(void* context, const uint8_t* mask, uint32_t height, uint32_t width,
+                                     uint32_t stride);
+/** Null, the default, removes the callback. */
+TALMIR_API int32_t mrc_set_fnct_callback_mask(mrc_handle* handle, mrc_mask_callback callback, void* context);
+
+/** Segments a page. `type` is 1 for grey or 3 for R, G, B, and is also the bytes of a pixel. The page and
+ * both colour layers have no gap between their rows, so a layer takes type * its height * its width bytes.
+ * All mask_height * mask_stride bytes of the mask are written.
+ *
+ * Every size is at least 1. The mask is at most twice as high and as wide as the page, and a colour layer no
+ * higher or wider than either. The foreground has no more detail than half the page's size gives, unless each
+ * component has one colour. A 1-bit row length is at least (width + 31) / 32 * 4.
+ *
+ * The working size is the page's. Only for a mask that is both higher and wider is the page first enlarged to
+ * it; factor_photo and a non-zero smooth then count as higher. Any other mask is resized at the end. The
+ * working size is at most 32766 each way.
+ *
+ * `one_bit` is null, or a binarisation of the page to use in place of the library's, with a row length below
+ * 2^28. IT IS EDITED: its isolated pixels are removed (see mrc_set_min_pixels). The bits beyond its width
+ * count as neighbours, so keep them white. An enlarging run checks its row length and otherwise ignores it.
+ *
+ * `threads` serves the enlargement alone, and must then be at least 1; the layers do not depend on it. After
+ * a failure for lack of memory the layers may be partly written. */
+TALMIR_API int32_t mrc_do_segment(const mrc_handle* handle, int32_t type, const uint8_t* page,
+                                  uint8_t* one_bit, int32_t height, int32_t width, int32_t one_bit_stride,
+                                  uint8_t* mask, int32_t mask_height, int32_t mask_width, int32_t mask_stride,
+                                  uint8_t* foreground, int32_t fg_height, int32_t fg_width,
+                                  uint8_t* background, int32_t bg_height, int32_t bg_width);
+TALMIR_API int32_t mrc_do_segment_with_threads(const mrc_handle* handle, int32_t type, const uint8_t* page,
+                                               uint8_t* one_bit, int32_t height, int32_t width,
+                                               int32_t one_bit_stride, uint8_t* mask, int32_t mask_height,
+                                               int32_t mask_width, int32_t mask_stride, uint8_t* foreground,
+                                               int32_t fg_height, int32_t fg_width, uint8_t* background,
+                                               int32_t bg_height, int32_t bg_width, int32_t threads);
+
+/** The same, but the library allocates the three layers; release each with mrc_free_image. A wrong type or a
+ * null argument leaves the three pointers as they are, and any other failure makes them null. */
+TALMIR_API int32_t mrc_do_segment_mem(const mrc_handle* handle, int32_t type, const uint8_t* page,
+                                      uint8_t* one_bit, int32_t height, int32_t width, int32_t one_bit_stride,
+                                      uint8_t** mask, int32_t mask_height, int32_t mask_width,
+                                      int32_t mask_stride, uint8_t** foreground, int32_t fg_height,
+                                      int32_t fg_width, uint8_t** background, int32_t bg_height,
+                                      int32_t bg_width);
+TALMIR_API int32_t mrc_do_segment_mem_with_threads(const mrc_handle* handle, int32_t type,
+                                                   const uint8_t* page, uint8_t* one_bit, int32_t height,
+                                                   int32_t width, int32_t one_bit_stride, uint8_t** mask,
+                                                   int32_t mask_height, int32_t mask_width,
+                                                   int32_t mask_stride, uint8_t** foreground,
+                                                   int32_t fg_height, int32_t fg_width, uint8_t** background,
+                                                   int32_t bg_height, int32_t bg_width, int32_t threads);
+/** Releases one such layer and returns 0. The handle is not used; either argument may be null. */
+TALMIR_API int32_t mrc_free_image(const mrc_handle* handle, uint8_t* layer);
+
+/** Puts a page together again, at the size of the mask and with no gap between its rows. Pixel (x, y) is
+ * pixel (x * layer width / mask_width, y * layer height / mask_height) of the foreground where the mask is
+ * black, and of the background elsewhere. A pixel has one byte for type 1, and three for any other type.
+ *
+ * The layers may have any size from 1 x 1, and mask_stride is at least (mask_width + 7) / 8. A mask_height
+ * below 1 or a mask_width of 0 returns 0 at once. */
+TALMIR_API int32_t mrc_recompose(int32_t type, const uint8_t* mask, int32_t mask_height, int32_t mask_width,
+                                 int32_t mask_stride, const uint8_t* foreground, int32_t fg_height,
+                                 int32_t fg_width, const uint8_t* background, int32_t bg_height,
+                                 int32_t bg_width, uint8_t* page);
+
 /* ----------------------------------------------------------------------------------------------------------
  * Pattern matching
  * ------------------------------------------------------------------------------------------------------- */
