@@ -1,6 +1,6 @@
 // A whole segmentation should cost a small multiple of a binarisation, on any kind of page.
 #include "bench/harness.h"
-#include "engine/core/raster/packing.h"
+#include "engine/core/raster/bits.h"
 
 namespace talmir::bench {
 namespace {
@@ -27,8 +27,7 @@ void segment_pattern(benchmark::State& state, const BitPlane& bits)
 {
     const RgbPlane page(bits.height, bits.width);
     for (int y = 0; y < page.height; ++y) {
-        expand_bits(bits.row(y), bits.width, 30, 230, page.row(y));
-        for (int i = 3 * page.width - 1; i > 0; --i) page.row(y)[i] = page.row(y)[i / 3];
+        for (int i = 0; i < 3 * page.width; ++i) page.row(y)[i] = is_black(bits.row(y), i / 3) ? 30 : 230;
     }
     const Layers layers;
     const BitPlane one_bit = BitPlane::blank_like(bits);
@@ -78,7 +77,7 @@ TALMIR_BENCHMARK(mrc, segment_checkerboard)
     segment_pattern(state, board);
 }
 
-TALMIR_BENCHMARK(mrc, recompose)
+TALMIR_BENCHMARK(mrc, recomposition)
 {
     const Layers layers;
     layers.segment(rgb_page());
