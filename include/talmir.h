@@ -371,6 +371,63 @@ TALMIR_API int32_t bicubic_rgb_o_with_threads(const uint8_t* src, int32_t height
                                               int32_t stride, uint8_t* dst, int32_t dst_height,
                                               int32_t dst_width, int32_t dst_stride, int32_t threads);
 
+/* Rotation by any angle, in degrees, clockwise as displayed, with -360 < angle < 360. Source and destination
+ * must not overlap.
+ *
+ * A multiple of 90 degrees is an exact copy, and the destination must have the turned height and width. At
+ * 0 degrees it must also have the source's row length, and the rows are copied with their padding.
+ *
+ * At any other angle the destination may have any size: the centres of the two pages coincide, and what does
+ * not fit is cut off. A pixel is interpolated between the four source pixels around its place, taken to the
+ * nearest 1/16 of a pixel. A place counts as outside unless all four are in the source. */
+
+/** The size of the upright box around the rotated page, rounded down. */
+TALMIR_API int32_t rotate_image_dim(double angle, int32_t height, int32_t width, uint32_t* out_height,
+                                    uint32_t* out_width);
+
+/** Rotates a 1-bit page. A pixel is black when more than half of its weight is. Places outside the source,
+ * and the destination's rows beyond the width, become white. Both row lengths are at least
+ * (width + 31) / 32 * 4. For a quarter or a half turn the source's must be a multiple of 4, and the
+ * destination's must be exactly that least length (quarter turn) or the source's (half turn). */
+TALMIR_API int32_t rotate_bitonal(double angle, const uint8_t* src, int32_t height, int32_t width,
+                                  int32_t stride, uint8_t* dst, int32_t dst_height, int32_t dst_width,
+                                  int32_t dst_stride);
+
+/** Rotates pixels of 1, 3 or 4 bytes, each byte on its own, rounding to nearest. Places outside the source
+ * get the one pixel at `background`. Multiples of 90 degrees take any pixel size from 1 and do not read
+ * `background`. Except at 0 degrees, the bytes of a destination row beyond its width stay as they are. */
+TALMIR_API int32_t rotate_color(double angle, int32_t bytes_per_pixel, const uint8_t* background,
+                                const uint8_t* src, int32_t height, int32_t width, int32_t stride,
+                                uint8_t* dst, int32_t dst_height, int32_t dst_width, int32_t dst_stride);
+
+/* Perspective. The outline of a photographed page is four corners (x, y) in source pixels, in the order top
+ * left, top right, bottom right, bottom left. */
+
+/** Puts four corners into that order, in place. Top left is the higher of the two leftmost (the one further
+ * left when they are level), and the others follow clockwise around it. The outline is not judged. */
+TALMIR_API int32_t check_points_order(int32_t* x0, int32_t* y0, int32_t* x1, int32_t* y1, int32_t* x2,
+                                      int32_t* y2, int32_t* x3, int32_t* y3);
+
+/** Proposes a size for the straightened page: the means of the opposite sides, with lengths and means
+ * rounded down. Fails when either exceeds INT32_MAX. */
+TALMIR_API int32_t give_appropriate_height_and_width(int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                                                     int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                                                     int32_t* out_height, int32_t* out_width);
+
+/** Maps the outline onto the whole destination by a projective transform. Both pages are R, G, B with rows
+ * of exactly 3 * width bytes, and must not overlap; note that widths come before heights.
+ *
+ * THE SOURCE IS OVERWRITTEN: on success, also with an empty destination, its pixels hold Y, Cr, Cb. Y is
+ * sampled with the bicubic filter, and Cr and Cb with the bilinear one. Near the edges of the source, and
+ * beyond them, a pixel of the source is taken without interpolation.
+ *
+ * The call fails, with both pages untouched, for an outline that is neither strictly convex nor a
+ * parallelogram, and for an empty source with a destination that is not empty. */
+TALMIR_API int32_t perspective_transformation_color(uint8_t* src, uint8_t* dst, int32_t width, int32_t height,
+                                                    int32_t dst_width, int32_t dst_height, int32_t x0,
+                                                    int32_t y0, int32_t x1, int32_t y1, int32_t x2,
+                                                    int32_t y2, int32_t x3, int32_t y3);
+
 /* ----------------------------------------------------------------------------------------------------------
  * Despeckle, lines and underlines
  * ------------------------------------------------------------------------------------------------------- */

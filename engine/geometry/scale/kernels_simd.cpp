@@ -13,15 +13,15 @@ namespace hn = hwy::HWY_NAMESPACE;
 template <Filter F>
 HWY_INLINE void pick_each(std::span<const Pick> picks, const uint8_t* row, std::array<uint8_t*, 4> taps)
 {
-    for (const Pick pick : picks) {
+    for (const Pick& pick : picks) {
+        const uint8_t* from = row + pick.from;
+        const ptrdiff_t to = pick.to;
         for (int k = taps_of(F).first; k <= taps_of(F).last; ++k) {
-            const uint8_t* from = row + k + pick.from;
-            uint8_t* to = taps[k] + pick.to;
 #if HWY_TARGET != HWY_SCALAR
             const hn::FixedTag<uint8_t, Pick::size> d;
-            hn::StoreU(hn::TableLookupBytes(hn::LoadU(d, from), hn::LoadU(d, pick.order)), d, to);
+            hn::StoreU(hn::TableLookupBytes(hn::LoadU(d, from + k), hn::LoadU(d, pick.order)), d, taps[k] + to);
 #else
-            for (int i = 0; i < Pick::size; ++i) to[i] = from[pick.order[i]];
+            for (int i = 0; i < Pick::size; ++i) taps[k][to + i] = from[k + pick.order[i]];
 #endif
         }
     }

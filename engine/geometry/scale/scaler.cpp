@@ -1,9 +1,10 @@
 // A separable scaler that streams. Each source row that the filter needs is turned into rows of bytes (one
 // plane, or three for colour) and scaled horizontally into a ring of four rows; each destination row is
-// filtered out of that ring and turned back. Both passes truncate to bytes. Threads take a stripe of the
-// destination each, and the few source rows at a seam are simply scaled twice.
+// filtered out of that ring and turned back. Both passes truncate to bytes. Threads take stripes of the
+// destination as they come, and the few source rows at a seam are simply scaled twice.
 #include "engine/geometry/scale/scaler.h"
 
+#include <atomic>
 #include <functional>
 
 #include "engine/core/boundary.h"
@@ -16,7 +17,10 @@
 namespace talmir {
 namespace {
 
-/// What all stripes share of the scaling of one plane.
+/// Enough for the others to make up for a worker that starts late or is held up.
+constexpr int stripes_per_worker = 16;
+
+/// What all workers share of the scaling of one plane.
 struct PlanePlan {
     PlanePlan(Filter filter, const AxisMap& columns, const AxisMap& rows)
         : filter(filter), columns(columns), rows(rows), horizontal(filter, columns)
@@ -27,7 +31,7 @@ struct PlanePlan {
     HorizontalPass horizontal;
 };
 
-/// One plane on its way through one stripe.
+/// One plane on its way through one worker.
 class PlaneStream {
 public:
     explicit PlaneStream(const PlanePlan& plan)
@@ -140,14 +144,20 @@ void scale(std::initializer_list<Filter> filters, View<const uint8_t, Bits> src,
         plans.emplace_back(filter, AxisMap(src.width, dst.width), AxisMap(src.height, dst.height));
     }
 
-    // Every stripe has its memory before the first one writes.
-    const int stripes = std::min({threads, dst.height, max_threads});
+    // Every worker has its memory before the first one writes.
+    const int workers = std::min({threads, dst.height, max_threads});
     std::vector<std::vector<PlaneStream>> streams;
-    for (int i = 0; i < stripes; ++i) streams.emplace_back(plans.begin(), plans.end());
+    for (int i = 0; i < workers; ++i) streams.emplace_back(plans.begin(), plans.end());
 
     const TapRange reach = taps_of(std::max(filters));
+    const int stripes = workers == 1 ? 1 : workers * stripes_per_worker;
     const auto edge = [&](int64_t i) { return static_cast<int>(dst.height * i / stripes); };
-    run_stripes(stripes, [&](int i) { scale_stripe(src, dst, edge(i), edge(i + 1), reach, streams[i]); });
+    std::atomic<int> next = 0;
+    run_stripes(workers, [&](int worker) {
+        for (int i = next++; i < stripes; i = next++) {
+            scale_stripe(src, dst, edge(i), edge(i + 1), reach, streams[worker]);
+        }
+    });
 }
 
 }  // namespace
