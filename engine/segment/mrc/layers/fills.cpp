@@ -8,7 +8,7 @@
 #include "engine/core/raster/bitmap_ops.h"
 #include "engine/core/raster/plane.h"
 #include "engine/core/raster/row_runs.h"
-#include "engine/segment/mrc/layers/window_sums.h"
+#include "engine/segment/mrc/layers/masked_sums.h"
 #include "engine/segment/mrc/unfilled.h"
 
 namespace talmir {
@@ -25,7 +25,7 @@ template <int Channels>
 void fill_cells(CellShape cell, ConstPixels<Channels> source, ConstBitmap known, Pixels<Channels> plane,
                 ConstBitmap cells)
 {
-    WindowSums<Channels> sums(source, known, window_of(cell));
+    MaskedSums<Channels> sums(source, known, window_of(cell));
     RunScanner scanner(plane.width);
     for (int y = 0; y < plane.height; ++y) {
         const RowRuns runs = scanner.scan(cells.row(y), 0, plane.width);
@@ -73,7 +73,7 @@ private:
         std::ranges::fill(closed_, 0);
         fill_runs<Step>(y, runs, stranded);
 
-        pack_below(closed_.data(), plane_.width, WindowSums<Channels>::yes, open_bits_.data());
+        pack_below(closed_.data(), plane_.width, MaskedSums<Channels>::yes, open_bits_.data());
         combine_span(holes_.row(y), 0, open_bits_.data(), 0, plane_.width, std::bit_and());
         if (y >= known_.height) return;
         sums_.include(y, closed_.data());
@@ -101,10 +101,10 @@ private:
                 if (pixel.count) [[likely]] {
                     pixel = pixel.mean();
                     pixel.store(row + Channels * x);
-                    closed[x] = WindowSums<Channels>::yes;
+                    closed[x] = MaskedSums<Channels>::yes;
                 } else if (stranded == Stranded::counts_as_it_is) {
                     pixel = Tally<Channels>::of(row + Channels * x);
-                    closed[x] = WindowSums<Channels>::yes;
+                    closed[x] = MaskedSums<Channels>::yes;
                 }
                 if (x >= giving_width) [[unlikely]]
                     pixel = {};
@@ -115,7 +115,7 @@ private:
 
     Pixels<Channels> plane_;
     Bitmap known_, holes_;
-    WindowSums<Channels> sums_;
+    MaskedSums<Channels> sums_;
     RunScanner scanner_;
     Buffer<uint8_t> closed_;     ///< A byte for each pixel: whether the sweep of this row closed it.
     Buffer<uint8_t> open_bits_;  ///< The opposite, as bits.

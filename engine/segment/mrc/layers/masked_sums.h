@@ -79,14 +79,14 @@ struct RowOfWindows {
 };
 
 template <int Channels>
-class WindowSums {
+class MaskedSums {
 public:
     /// The `chosen` byte of a pixel that counts.
     static constexpr uint8_t yes = 255;
 
     /// Counts the pixels of `image` that are black in `mask`, which may be smaller. They must keep their
     /// values, and the mask may gain pixels only through `include`.
-    WindowSums(ConstPixels<Channels> image, ConstBitmap mask, WindowShape shape)
+    MaskedSums(ConstPixels<Channels> image, ConstBitmap mask, WindowShape shape)
         : image_(image),
           mask_(mask),
           shape_(shape),
