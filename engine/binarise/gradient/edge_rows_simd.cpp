@@ -67,10 +67,16 @@ HWY_INLINE PairVec trend_of_half(ByteVec centre, ByteVec side, ByteVec corner, c
                        hn::Clamp(hn::BitCast(d, rise) + hn::Set(d, 1), hn::Zero(d), hn::Set(d, 2)));
 }
 
-HWY_INLINE ByteVec trend(ByteVec centre, ByteVec side, ByteVec corner, const Weights& weights)
+struct Flank {
+    ByteVec trend;
+    ByteVec cancelling;  ///< Not 0 where the trend is level although the magnitudes differ.
+};
+
+HWY_INLINE Flank flank(ByteVec centre, ByteVec side, ByteVec corner, const Weights& weights)
 {
-    return interleaved(trend_of_half<false>(centre, side, corner, weights),
-                       trend_of_half<true>(centre, side, corner, weights));
+    const ByteVec trend = interleaved(trend_of_half<false>(centre, side, corner, weights),
+                                      trend_of_half<true>(centre, side, corner, weights));
+    return {trend, hn::IfThenElseZero(hn::Eq(trend, hn::Set(ByteLanes(), 1)), side ^ centre)};
 }
 
 /// Without the division of `is_ridge` a rise fits 16 bits and has the same sign. Only where two terms of
@@ -93,16 +99,17 @@ HWY_INLINE ByteVec ridge_lanes(RowTriple magnitudes, GradientRow gradients, int 
                                             hn::IfThenElse(dark_below, m.s, m.n));
         const ByteVec corner = hn::IfThenElse(dark_right, hn::IfThenElse(dark_below, m.se, m.ne),
                                               hn::IfThenElse(dark_below, m.sw, m.nw));
-        return trend(centre, side, corner, weights);
+        return flank(centre, side, corner, weights);
     };
     const Compass m = load_compass(magnitudes, x);
-    const ByteVec dark = towards_dark(m), bright = towards_dark({m.se, m.s, m.sw, m.e, m.w, m.ne, m.n, m.nw});
+    const Flank dark = towards_dark(m), bright = towards_dark({m.se, m.s, m.sw, m.e, m.w, m.ne, m.n, m.nw});
 
-    const ByteVec steepest = hn::Max(dark, bright);
-    const auto tied = hn::And(hn::Eq(steepest, level), hn::Ne(hn::Min(weights.side, weights.corner), zero));
+    const ByteVec in_doubt =
+        hn::Min(dark.cancelling | bright.cancelling, hn::Min(weights.side, weights.corner));
     const ByteVec value =
-        hn::IfThenElse(tied, hn::Set(d, undecided), hn::IfThenElseZero(hn::Eq(bright, zero), centre));
-    return hn::IfThenZeroElse(hn::Or(too_low, hn::Gt(steepest, level)), value);
+        hn::IfThenElse(hn::Eq(in_doubt, zero), hn::IfThenElseZero(hn::Eq(bright.trend, zero), centre),
+                       hn::Set(d, undecided));
+    return hn::IfThenZeroElse(hn::Or(too_low, hn::Gt(hn::Max(dark.trend, bright.trend), level)), value);
 }
 #endif
 
