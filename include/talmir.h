@@ -114,7 +114,7 @@ TALMIR_API int32_t bi_upset(bi_handle* handle);
  * no two adjacent pixels differ by more than 112.
  *
  * Beware: every threshold or gradient run first raises a non-zero value by 2, up to 255, and leaves it so
- * in the handle, even when it then refuses its page. Set it before each run to get equal results. */
+ * in the handle, even when it then refuses its zone or cannot read it. Set it anew before each run. */
 TALMIR_API int32_t bi_set_smooth(bi_handle* handle, uint8_t value);
 /** Non-zero: where the pre-filter runs, halftoned areas are first found and blurred. Default 0. */
 TALMIR_API int32_t bi_set_undithering(bi_handle* handle, uint8_t value);
@@ -160,6 +160,9 @@ TALMIR_API void bi_set_image_pointer(bi_handle* handle, const uint8_t* pixels);
 /** Colour dropout ends each run on a colour page while both `callback` and `context` are non-null. It always
  * needs the reader. */
 TALMIR_API int32_t bi_set_dropout(bi_handle* handle, bi_dropout_callback callback, void* context);
+/** Keeps a copy of the UTF-8 text `folder`; nothing is ever written there. Null or malformed text fails and
+ * leaves the old folder. */
+TALMIR_API int32_t bi_set_debug_folder(bi_handle* handle, const char* folder);
 
 /* Each stores its setting in `*value`. */
 TALMIR_API int32_t bi_get_smooth(const bi_handle* handle, uint8_t* value);
@@ -177,6 +180,9 @@ TALMIR_API int32_t bi_thresh_do(bi_handle* handle, void* image, int32_t kind, in
 /** The gradient method, on a page taken to have 300 dots per inch. */
 TALMIR_API int32_t bi_gradl_do(bi_handle* handle, void* image, int32_t kind, int32_t width, int32_t x0,
                                int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap);
+/** bi_set_debug_folder and, unless that fails, bi_gradl_do. */
+TALMIR_API int32_t bi_gradl_do_debug(bi_handle* handle, void* image, int32_t kind, int32_t width, int32_t x0,
+                                     int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap, const char* folder);
 /** The gradient method on a whole page. `resolution`, in dots per inch, only sizes the undithering. */
 TALMIR_API int32_t bi_gradl_do_with_resolution(bi_handle* handle, void* image, int32_t kind, int32_t height,
                                                int32_t width, int32_t resolution, uint8_t* bitmap);

@@ -1,3 +1,4 @@
+#include "common/image/util/utf8.h"
 #include "engine/binarise/runs.h"
 #include "engine/binarise/source/acquisition.h"
 #include "engine/core/boundary.h"
@@ -107,6 +108,11 @@ void bi_set_image_pointer(bi_handle* handle, const uint8_t* pixels)
     if (handle) handle->image_source.pixels = pixels;
 }
 
+int32_t bi_set_debug_folder(bi_handle* handle, const char* folder)
+{
+    return guarded([&] { checked(handle).debug_folder = common::utf8_to_wstring(&checked(folder)); });
+}
+
 int32_t bi_get_smooth(const bi_handle* handle, uint8_t* value)
 {
     return get_setting(handle, &bi_handle::smooth, value);
@@ -167,6 +173,13 @@ int32_t bi_gradl_do_sobel(bi_handle* handle, void* image, int32_t kind, int32_t 
     return guarded([&] {
         bi_edge_block_run(checked(handle), {image, kind, width, {x0, x1, y0, y1}}, bitmap);
     });
+}
+
+int32_t bi_gradl_do_debug(bi_handle* handle, void* image, int32_t kind, int32_t width, int32_t x0, int32_t x1,
+                          int32_t y0, int32_t y1, uint8_t* bitmap, const char* folder)
+{
+    if (bi_set_debug_folder(handle, folder) != status_ok) return status_failed;
+    return bi_gradl_do(handle, image, kind, width, x0, x1, y0, y1, bitmap);
 }
 
 int32_t bi_gradl_do_with_resolution(bi_handle* handle, void* image, int32_t kind, int32_t height,

@@ -5,21 +5,51 @@
 #include <hwy/foreach_target.h>
 #include <hwy/highway.h>
 
+#include "engine/binarise/grey/lanes-inl.h"
+
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
 
-namespace hn = hwy::HWY_NAMESPACE;
-
-void fill_with_means(RowTriple old, int width, uint8_t* __restrict row)
+#if HWY_TARGET != HWY_SCALAR
+/// `sum` over `count`, from 1 to 8, by a reciprocal of 15 fractional bits that is rounded up.
+HWY_INLINE PairVec quotient(PairVec sum, PairVec count)
 {
-    for (int x0 = 0, n; x0 < width; x0 += n) {
-        n = std::min(chunk_size, width - x0);
-        uint8_t fillable = 0;
-        for (int x = x0; x < x0 + n; ++x) fillable |= old.greatest(x) & (old.row[x] ? 0 : UINT8_MAX);
-        if (!fillable) continue;
-        for (int x = x0; x < x0 + n; ++x) {
-            row[x] |= small_mean(old.sum(x), old.count_nonzero(x)) & (old.row[x] ? 0 : UINT8_MAX);
-        }
+    const PairLanes d;
+    alignas(16) static constexpr uint16_t reciprocals[8] = {32768, 16384, 10923, 8192,
+                                                            6554,  5462,  4682,  4096};
+    const PairVec byte_indices = (count - hn::Set(d, 1)) * hn::Set(d, 0x0202) + hn::Set(d, 0x0100);
+    return hn::MulHigh(sum + sum, hn::TableLookupBytes(hn::LoadDup128(d, reciprocals), byte_indices));
+}
+
+/// The mean of those of up to eight `values` that are not 0.
+template <class... Values>
+HWY_INLINE ByteVec mean_nonzero(Values... values)
+{
+    const ByteVec one = hn::Set(ByteLanes(), 1);
+    const ByteVec count = hn::Max((hn::Min(values, one) + ...), one);
+    return interleaved(quotient((widened<false>(values) + ...), widened<false>(count)),
+                       quotient((widened<true>(values) + ...), widened<true>(count)));
+}
+#endif
+
+void fill_with_means(RowTriple old, int width, uint8_t* row)
+{
+#if HWY_TARGET != HWY_SCALAR
+    const auto fill = [=](int x) HWY_ATTR {
+        const ByteLanes d;
+        const ByteVec cell = hn::LoadU(d, old.row + x);
+        const Compass c = load_compass(old, x);
+        const auto empty = hn::Eq(cell, hn::Zero(d));
+        if (hn::AllFalse(
+                d, hn::And(empty, hn::Ne(c.nw | c.n | c.ne | c.w | c.e | c.sw | c.s | c.se, hn::Zero(d)))))
+            return;
+        hn::StoreU(hn::IfThenElse(empty, mean_nonzero(c.nw, c.n, c.ne, c.w, c.e, c.sw, c.s, c.se), cell), d,
+                   row + x);
+    };
+    if (cover_with_vectors(0, width, fill)) return;
+#endif
+    for (int x = 0; x < width; ++x) {
+        if (!old.row[x]) row[x] = small_mean(old.sum(x), old.count_nonzero(x));
     }
 }
 

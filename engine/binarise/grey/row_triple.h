@@ -65,10 +65,6 @@ struct RowTriple {
     static constexpr auto itself = [](uint8_t value) { return value; };
 };
 
-/// Most of a page is blank, so the costlier kernels first ask of each chunk of this many pixels whether it
-/// needs them.
-inline constexpr int chunk_size = 64;
-
 /// The truncated mean, or 0 when `sum` and `count` are 0. Exact while `sum` is below 2^16; unlike an integer
 /// division it has a vector form.
 [[gnu::always_inline]] inline uint8_t small_mean(int sum, int count)

@@ -1,6 +1,7 @@
 #include "engine/binarise/source/acquisition.h"
 
 #include "engine/binarise/source/source_rows.h"
+#include "engine/binarise/undither/undither.h"
 #include "engine/core/grey/smooth3x3.h"
 #include "engine/core/stripes.h"
 
@@ -9,6 +10,10 @@ namespace {
 
 /// A page whose adjacent pixels never differ by more than this is not filtered.
 constexpr int smooth_page_step = 112;
+/// Undithering lowers the strength, which is the weight of the centre pixel, by this much.
+constexpr int undithering_gain = 4;
+
+constexpr auto bi_filter3x3 = smooth3x3;
 
 void bi_grey_clamp_saturated(ConstRgb rgb, Grey grey)
 {
@@ -56,7 +61,9 @@ GreyPlane bi_acquire_grey(const PageZone& page, const Acquisition& settings)
     GreyPlane grey = read_grey(page, settings);
     if (settings.smooth != 0 && has_strong_edges(grey)) {
         const int strength = 256 - settings.smooth;
-        smooth3x3(strength, grey, grey);
+        if (settings.undithering)
+            bi_undither_adaptive(std::max(strength - undithering_gain, 1), grey, settings.resolution);
+        bi_filter3x3(strength, grey, grey);
     }
     return grey;
 }

@@ -11,6 +11,8 @@
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
 
+/// Most of a page is blank, so each chunk of this many columns is first asked whether it can hold an edge.
+constexpr int chunk_size = 64;
 constexpr int chunk_blocks = chunk_size / block_size;
 
 /// One chunk of a row of blocks: the extremes around its edge pixels, and 0 at all other pixels.

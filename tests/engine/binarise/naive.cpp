@@ -1,5 +1,8 @@
 #include "tests/engine/binarise/naive.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "engine/core/grey/smooth3x3.h"
 
 namespace talmir::test {
@@ -80,6 +83,15 @@ GreyPlane random_scan(Random& random, int height, int width)
     for (size_t i = 0; i < page.size_bytes(); ++i)
         page.data[i] = std::clamp(page.data[i] + random.between(-grain, grain), 0, 255);
     return page;
+}
+
+GreyPlane halftone_scan(Random& random, int height, int width, Rect area, double period)
+{
+    const auto wave = [&](int i) { return std::sin(2 * std::numbers::pi * i / period + 0.7); };
+    return grey_of(field_from(height, width, [&](int x, int y) {
+        const int tone = area.contains(x, y) ? 128 + int(58 * (wave(x) + wave(y))) : x % 50 == 49 ? 20 : 235;
+        return tone + random.between(-8, 8);
+    }));
 }
 
 }  // namespace talmir::test

@@ -66,4 +66,7 @@ GreyPlane grey_of(const Field& field);
 /// Strokes and patches of any contrast, sharp or blurred, under anything from no grain to pure noise.
 GreyPlane random_scan(Random& random, int height, int width);
 
+/// Grainy paper with a screen of dots `period` pixels apart inside `area`.
+GreyPlane halftone_scan(Random& random, int height, int width, Rect area, double period);
+
 }  // namespace talmir::test
