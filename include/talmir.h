@@ -391,9 +391,9 @@ TALMIR_API int32_t bicubic_rgb_o_with_threads(const uint8_t* src, int32_t height
 TALMIR_API int32_t rotate_image_dim(double angle, int32_t height, int32_t width, uint32_t* out_height,
                                     uint32_t* out_width);
 
-/** Rotates a 1-bit page. A pixel is black when more than half of its weight is. Places outside the source,
- * and the destination's rows beyond the width, become white. Both row lengths are at least
- * (width + 31) / 32 * 4. For a quarter or a half turn the source's must be a multiple of 4, and the
+/** Rotates a 1-bit page. A pixel is black when more than half of its weight is. Places outside the source
+ * become white, and so, except at 0 degrees, does the padding of the destination's rows. Both row lengths are
+ * at least (width + 31) / 32 * 4. For a quarter or a half turn the source's must be a multiple of 4, and the
  * destination's must be exactly that least length (quarter turn) or the source's (half turn). */
 TALMIR_API int32_t rotate_bitonal(double angle, const uint8_t* src, int32_t height, int32_t width,
                                   int32_t stride, uint8_t* dst, int32_t dst_height, int32_t dst_width,

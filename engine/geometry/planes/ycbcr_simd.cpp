@@ -13,6 +13,7 @@
 
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
+namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
@@ -131,6 +132,7 @@ void ycbcr_to_rgb_row_inplace(Green green, uint8_t* pixels, int width)
     });
 }
 
+}  // namespace
 }  // namespace talmir::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 

@@ -7,6 +7,7 @@
 
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
+namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
@@ -19,7 +20,8 @@ HWY_INLINE void pick_each(std::span<const Pick> picks, const uint8_t* row, std::
         for (int k = taps_of(F).first; k <= taps_of(F).last; ++k) {
 #if HWY_TARGET != HWY_SCALAR
             const hn::FixedTag<uint8_t, Pick::size> d;
-            hn::StoreU(hn::TableLookupBytes(hn::LoadU(d, from + k), hn::LoadU(d, pick.order)), d, taps[k] + to);
+            hn::StoreU(hn::TableLookupBytes(hn::LoadU(d, from + k), hn::LoadU(d, pick.order)), d,
+                       taps[k] + to);
 #else
             for (int i = 0; i < Pick::size; ++i) taps[k][to + i] = from[k + pick.order[i]];
 #endif
@@ -84,6 +86,7 @@ void general_each(Filter filter, Taps taps, const double* fractions, std::span<u
     general_row(filter, taps, own, out.data(), out.size());
 }
 
+}  // namespace
 }  // namespace talmir::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 

@@ -5,7 +5,6 @@
 #include "engine/geometry/scale/scaler.h"
 
 #include <atomic>
-#include <functional>
 
 #include "engine/core/boundary.h"
 #include "engine/core/raster/plane.h"
@@ -117,9 +116,8 @@ void scale_stripe(View<const uint8_t, Bits> src, View<uint8_t, Bits> dst, int y0
 template <int Bits>
 bool overlap(View<const uint8_t, Bits> a, View<const uint8_t, Bits> b)
 {
-    const std::less<const uint8_t*> before;
-    return before(a.data, b.row(b.height - 1) + b.row_bytes()) &&
-           before(b.data, a.row(a.height - 1) + a.row_bytes());
+    const auto start_a = reinterpret_cast<uintptr_t>(a.data), start_b = reinterpret_cast<uintptr_t>(b.data);
+    return start_a < start_b + b.size_bytes() && start_b < start_a + a.size_bytes();
 }
 
 /// `filters` has the filter of each plane.
@@ -131,6 +129,7 @@ void scale(std::initializer_list<Filter> filters, View<const uint8_t, Bits> src,
     if (dst.empty()) return;
     require(!src.empty());
 
+    // A page that is scaled onto itself would lose rows that are still to be read.
     Plane<Bits> spared;
     if (overlap(src, dst.read_only())) {
         spared = Plane<Bits>(src.height, src.width);

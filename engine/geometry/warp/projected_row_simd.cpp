@@ -13,6 +13,7 @@
 
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
+namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
@@ -49,7 +50,8 @@ HWY_INLINE void split_places(hn::Vec<Doubles> places, int size, int* whole, doub
     hn::Store(places - hn::PromoteTo(d, truncated), d, fraction);
 }
 
-void locate(ConstRgb page, const ColumnTerms& columns, int first, Homogeneous row, Homogeneous origin, Run& run)
+void locate(ConstRgb page, const ColumnTerms& columns, int first, Homogeneous row, Homogeneous origin,
+            Run& run)
 {
     const Doubles d;
     const double *cx = &columns.x[first], *cy = &columns.y[first], *cw = &columns.w[first];
@@ -122,6 +124,7 @@ void sample_projected_row(ConstRgb ycbcr, const ColumnTerms& columns, Homogeneou
     }
 }
 
+}  // namespace
 }  // namespace talmir::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 

@@ -11,6 +11,7 @@
 
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
+namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
@@ -121,6 +122,7 @@ void rotate_bits(const RotationMap& map, ConstBitmap src, Bitmap dst)
     }
 }
 
+}  // namespace
 }  // namespace talmir::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 

@@ -11,6 +11,7 @@
 
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
+namespace {
 
 constexpr int band_rows = 32;
 constexpr int run_length = 128;
@@ -134,6 +135,7 @@ void rotate_bytes(const RotationMap& map, int pixel_size, const uint8_t* backgro
     }
 }
 
+}  // namespace
 }  // namespace talmir::HWY_NAMESPACE
 HWY_AFTER_NAMESPACE();
 
