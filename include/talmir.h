@@ -69,6 +69,155 @@ TALMIR_API void talmir_redefine_gpu_free(talmir_free_hook hook);
  * Binarisation
  * ------------------------------------------------------------------------------------------------------- */
 
+/* Turns grey and colour pages into 1-bit pages, by one of three methods:
+ *
+ *   threshold   one level for the whole zone, given or found by Otsu's method;
+ *   gradient    local levels taken at the edges of the strokes: the method of choice for OCR;
+ *   edge-block  a level for each block of 4 x 4 pixels, from the edges around it: faster and coarser.
+ *
+ * Page. A run pulls the page through the host's row reader. `image` is passed to the reader as it is and
+ * may be null. `kind` is 1 for grey, 2 for blue-green-red and 3 for red-green-blue pixels; `width` is the
+ * number of pixels of a row. The zone is columns x0 .. x1 - 1 of rows y0 .. y1 - 1; it must not be empty,
+ * and must lie within `width`. Sizes are not limited to 16 bits.
+ *
+ * Colour becomes grey as (19595 R + 38470 G + 7471 B) >> 16, except that a pixel whose channels lie 85 or
+ * more apart is never brighter than 200, so that yellow ink survives.
+ *
+ * Bitmap. It receives y1 - y0 rows of (x1 - x0 + 31) / 32 * 4 bytes; the bits beyond the zone are 0. After
+ * a lack of memory its content is undefined.
+ *
+ * A handle has no lock, and runs write to it: use it on one thread at a time. The host's callbacks are
+ * called only on the calling thread. */
+typedef struct bi_handle bi_handle;
+
+/** Writes a whole row (`width` or 3 * `width` bytes) to `line`: row 0 when `next` is 0, else the row after
+ * the last one delivered. The result is ignored. A run reads rows 0 .. y1 - 1 once for a grey page, twice
+ * for a colour page, and once more for the colour dropout. */
+typedef int32_t (*bi_line_reader)(void* image, int32_t next, uint8_t* line);
+
+/** Receives a copy of the three bytes of a pixel that came out black, in the page's channel order. A result
+ * of exactly 1 makes the pixel white. */
+typedef int32_t (*bi_dropout_callback)(void* context, const uint8_t* pixel);
+
+typedef struct bi_image_source {
+    uint64_t reserved[3];  /**< Never read. */
+    const uint8_t* pixels; /**< As for bi_set_image_pointer. */
+} bi_image_source;
+
+/** A handle with the default settings, or null. `reader` may be null when no run needs it. */
+TALMIR_API bi_handle* bi_setup(bi_line_reader reader);
+/** Releases the handle. Returns 0, also for null. */
+TALMIR_API int32_t bi_upset(bi_handle* handle);
+
+/** The 3 x 3 pre-filter: 0 (default) is off; otherwise a pixel weighs 256 - `value` times as much as each
+ * neighbour, so 255 smooths most and 248 is usual. It is skipped for a zone of one row or column, and when
+ * no two adjacent pixels differ by more than 112.
+ *
+ * Beware: every threshold or gradient run first raises a non-zero value by 2, up to 255, and leaves it so
+ * in the handle, even when it then refuses its zone or cannot read it. Set it anew before each run. */
+TALMIR_API int32_t bi_set_smooth(bi_handle* handle, uint8_t value);
+/** Non-zero: where the pre-filter runs, halftoned areas are first found and blurred. Default 0. */
+TALMIR_API int32_t bi_set_undithering(bi_handle* handle, uint8_t value);
+/** Threshold method: pixels below `value` are black. 0 selects Otsu's level. Default 128. */
+TALMIR_API int32_t bi_set_thresh(bi_handle* handle, uint8_t value);
+/** The contrast, in grey levels, that makes an edge; lower values keep fainter strokes. Default 40. Above
+ * 246 the gradient method finds no edges, and only the black levels count. */
+TALMIR_API int32_t bi_set_delta1(bi_handle* handle, uint8_t value);
+/** The contrast down to which an edge is followed (gradient), or that the pixels around it must span
+ * (edge-block). Default 32. */
+TALMIR_API int32_t bi_set_delta2(bi_handle* handle, uint8_t value);
+/** Sets delta1 to `value`, at least 1, and delta2 to 8 less, or below 16 to the half, rounded up. */
+TALMIR_API int32_t bi_set_contrast(bi_handle* handle, uint8_t value);
+/** Areas darker than this are black although they have no edges. Default 0. The gradient method scales both
+ * black levels so that 128 stands for the page's middle grey, and ignores black2 while black1 is 0. */
+TALMIR_API int32_t bi_set_black1(bi_handle* handle, uint8_t value);
+/** Pixels darker than this are always black. Default 0. */
+TALMIR_API int32_t bi_set_black2(bi_handle* handle, uint8_t value);
+/** Sets black1 to `value` and black2 to three quarters of it, rounded down. */
+TALMIR_API int32_t bi_set_brightness(bi_handle* handle, uint8_t value);
+/** Gradient method: areas without edges take the mean of the levels around them (non-zero), or the least
+ * (0, default). */
+TALMIR_API int32_t bi_set_fill_mean(bi_handle* handle, uint8_t value);
+/** Gradient method: non-zero looks for the edges in a smoothed copy of the page. Default 0. */
+TALMIR_API int32_t bi_set_internal_gaussian_smoothing(bi_handle* handle, uint8_t value);
+/** Gradient method, for faint pages: 1 stretches the gradients up to four times, 2 lowers delta1 and delta2
+ * by that factor instead. 0 (default) and all other values do neither. */
+TALMIR_API int32_t bi_set_normalize_magnitude(bi_handle* handle, uint8_t value);
+/** Edge-block method: moves each level by `value` / 128 standard deviations of its edge pixels, normally
+ * towards bolder strokes. Read as a signed byte: 128 .. 255 move it the other way. Default 0. */
+TALMIR_API int32_t bi_set_sigma(bi_handle* handle, uint8_t value);
+/** Only stored; no run reads it. Default 0. */
+TALMIR_API int32_t bi_set_satur(bi_handle* handle, uint8_t value);
+/** The number of threads, 1 (default) or more. With 2 or more:
+ * - a page of kind 3 is converted from the image pointer, which must then be set, and not through the reader;
+ * - the gradient method cuts the zone into that many bands, unless they would be lower than 16 rows. Bands
+ *   are binarised on their own, with fill_mean, internal_gaussian_smoothing and normalize_magnitude off, so
+ *   the bitmap depends on the count. */
+TALMIR_API int32_t bi_set_nb_threads(bi_handle* handle, int32_t count);
+/** The red-green-blue page for threaded runs, from row 0 on, in rows of exactly 3 * `width` bytes. It is
+ * not copied. A null handle is ignored. */
+TALMIR_API void bi_set_image_pointer(bi_handle* handle, const uint8_t* pixels);
+/** Colour dropout ends each run on a colour page while both `callback` and `context` are non-null. It always
+ * needs the reader. */
+TALMIR_API int32_t bi_set_dropout(bi_handle* handle, bi_dropout_callback callback, void* context);
+/** Keeps a copy of the UTF-8 text `folder`; nothing is ever written there. Null or malformed text fails and
+ * leaves the old folder. */
+TALMIR_API int32_t bi_set_debug_folder(bi_handle* handle, const char* folder);
+
+/* Each stores its setting in `*value`. */
+TALMIR_API int32_t bi_get_smooth(const bi_handle* handle, uint8_t* value);
+TALMIR_API int32_t bi_get_thresh(const bi_handle* handle, uint8_t* value);
+TALMIR_API int32_t bi_get_delta1(const bi_handle* handle, uint8_t* value);
+TALMIR_API int32_t bi_get_delta2(const bi_handle* handle, uint8_t* value);
+TALMIR_API int32_t bi_get_black1(const bi_handle* handle, uint8_t* value);
+TALMIR_API int32_t bi_get_black2(const bi_handle* handle, uint8_t* value);
+TALMIR_API int32_t bi_get_satur(const bi_handle* handle, uint8_t* value);
+TALMIR_API int32_t bi_get_sigma(const bi_handle* handle, uint8_t* value);
+
+/** The threshold method. */
+TALMIR_API int32_t bi_thresh_do(bi_handle* handle, void* image, int32_t kind, int32_t width, int32_t x0,
+                                int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap);
+/** The gradient method, on a page taken to have 300 dots per inch. */
+TALMIR_API int32_t bi_gradl_do(bi_handle* handle, void* image, int32_t kind, int32_t width, int32_t x0,
+                               int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap);
+/** bi_set_debug_folder and, unless that fails, bi_gradl_do. */
+TALMIR_API int32_t bi_gradl_do_debug(bi_handle* handle, void* image, int32_t kind, int32_t width, int32_t x0,
+                                     int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap, const char* folder);
+/** The gradient method on a whole page. `resolution`, in dots per inch, only sizes the undithering. */
+TALMIR_API int32_t bi_gradl_do_with_resolution(bi_handle* handle, void* image, int32_t kind, int32_t height,
+                                               int32_t width, int32_t resolution, uint8_t* bitmap);
+/** The gradient method on `height` rows of exactly `width` grey bytes: no reader, pre-filter or dropout. An
+ * empty page succeeds. */
+TALMIR_API int32_t bi_grey_gradl_do(bi_handle* handle, const uint8_t* grey, int32_t height, int32_t width,
+                                    uint8_t* bitmap);
+/** The edge-block method; it does not raise smooth. A zone of fewer than 13 rows or columns is cut at Otsu's
+ * level instead. */
+TALMIR_API int32_t bi_gradl_do_sobel(bi_handle* handle, void* image, int32_t kind, int32_t width, int32_t x0,
+                                     int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap);
+
+/* Runs without a handle, on one thread. `mode` 0 filters nothing, 1 sets smooth to 248, and any other value
+ * adds undithering. The bi_gradl pair uses a brightness of 128; all else is at its default. */
+TALMIR_API int32_t bi_thresh(int32_t mode, uint8_t threshold, bi_line_reader reader, void* image,
+                             int32_t kind, int32_t width, int32_t x0, int32_t x1, int32_t y0, int32_t y1,
+                             uint8_t* bitmap);
+TALMIR_API int32_t bi_thresh_dropout(int32_t mode, uint8_t threshold, bi_line_reader reader, void* image,
+                                     bi_dropout_callback callback, void* context, int32_t kind, int32_t width,
+                                     int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap);
+TALMIR_API int32_t bi_gradl(int32_t mode, bi_line_reader reader, void* image, int32_t kind, int32_t width,
+                            int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap);
+TALMIR_API int32_t bi_gradl_dropout(int32_t mode, bi_line_reader reader, void* image,
+                                    bi_dropout_callback callback, void* context, int32_t kind, int32_t width,
+                                    int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap);
+
+/** Delivers the grey zone that a run would binarise, in rows of x1 - x0 bytes: its first `grey_size` bytes,
+ * at most all. `smooth` is used as given, not raised. A page of kind 3 with 2 or more `threads` is read from
+ * `source`, which may otherwise be null, and any other through `reader`. A failure leaves `grey` untouched.
+ */
+TALMIR_API int32_t bi_color2greybuf(uint8_t smooth, bi_line_reader reader, void* image,
+                                    const bi_image_source* source, int32_t kind, int32_t width,
+                                    int32_t resolution, int32_t x0, int32_t x1, int32_t y0, int32_t y1,
+                                    uint8_t* grey, int32_t grey_size, int32_t threads, uint8_t undithering);
+
 /* ----------------------------------------------------------------------------------------------------------
  * Skew, deskew and rotation by right angles
  * ------------------------------------------------------------------------------------------------------- */
@@ -296,6 +445,131 @@ TALMIR_API int32_t perspective_transformation_color(uint8_t* src, uint8_t* dst, 
 /* ----------------------------------------------------------------------------------------------------------
  * MRC segmentation
  * ------------------------------------------------------------------------------------------------------- */
+
+/* Mixed raster content: a page is split into a 1-bit mask of its text and line art, a foreground layer that
+ * gives those pixels their colour, and a background layer for all others. Both colour layers are smooth, so
+ * they can be kept small and compressed hard. The default lengths suit 300 dpi.
+ *
+ * A handle holds settings only. Any number of threads may run on one handle at once, as long as none of them
+ * changes or releases it. */
+typedef struct mrc_handle mrc_handle;
+
+/** A handle with the default settings, or null. The two functions are the same. */
+TALMIR_API mrc_handle* mrc_setup(void);
+TALMIR_API mrc_handle* mrc_setup_mem(void);
+/** Releases a handle, but no layer. Null is ignored. */
+TALMIR_API void mrc_upset(mrc_handle* handle);
+
+/** How the grey copy of the page is smoothed. Each of a pixel's eight neighbours weighs about 1 / (value +
+ * 8), so 1 smooths most; 0 does not smooth. Default 6. */
+TALMIR_API int32_t mrc_set_smooth(mrc_handle* handle, uint8_t value);
+/** 0, the default, binarises by the gradient method, and 2 or more by the edge-block method. The value 1 is
+ * refused. */
+TALMIR_API int32_t mrc_set_binarize_method(mrc_handle* handle, uint8_t value);
+/** The black level of the binarisation, as in bi_set_brightness. Default 0. */
+TALMIR_API int32_t mrc_set_brightness(mrc_handle* handle, uint8_t value);
+/** The contrast level of the binarisation; its second level is 8 less, and at least 0. Default 40. */
+TALMIR_API int32_t mrc_set_contrast(mrc_handle* handle, uint8_t value);
+
+/* The shapes that can enter the mask. */
+
+/** Unless 0, light text on dark areas is looked for too. Default 1. */
+TALMIR_API int32_t mrc_set_inverted_text(mrc_handle* handle, uint8_t value);
+/** A component that is at least this many pixels high and wide is no text, and a thin horizontal or vertical
+ * line of this length is line art. 0 stands for the page's longer side, and looks for no lines. Default 128.
+ */
+TALMIR_API int32_t mrc_set_max_height(mrc_handle* handle, uint16_t value);
+/** A component that holds a black square of value / 2 * 2 + 1 pixels each way is no text; below 2, only
+ * lines are left. Default 16. */
+TALMIR_API int32_t mrc_set_max_thickness(mrc_handle* handle, uint16_t value);
+/** A component of at most this many pixels stays out of the mask. Unless it is 0, isolated pixels are first
+ * removed from the binarisation. Default 4. */
+TALMIR_API int32_t mrc_set_min_pixels(mrc_handle* handle, uint8_t value);
+
+/* The test that tells text from picture. A component stays out of the mask when it differs from its
+ * surroundings by less than min_contrast grey levels, or when
+ *     factor_background B + factor_foreground F + 1000 factor_mask E > factor_photo S.
+ * B and F are the grey variances around it and inside it, each times its pixel count; E counts its edge
+ * pixels; S sums the squared grey steps at its pixels. So a higher factor_photo admits more, and the other
+ * three admit less. A min_contrast of 0 turns the whole test off. With factor_photo 0, or the other three
+ * all 0, not even shapes are looked at, and the mask is the binarisation.
+ *
+ * The defaults are 32 for min_contrast, 128 for factor_mask and 1000 for the other factors. */
+TALMIR_API int32_t mrc_set_min_contrast(mrc_handle* handle, uint8_t value);
+TALMIR_API int32_t mrc_set_factor_photo(mrc_handle* handle, uint16_t value);
+TALMIR_API int32_t mrc_set_factor_foreground(mrc_handle* handle, uint16_t value);
+TALMIR_API int32_t mrc_set_factor_background(mrc_handle* handle, uint16_t value);
+TALMIR_API int32_t mrc_set_factor_mask(mrc_handle* handle, uint16_t value);
+
+/** With 1, the default, the foreground follows the colours under the mask from place to place. With 0 each
+ * component has one colour, unless the mask is the plain binarisation. Other values are refused. */
+TALMIR_API int32_t mrc_set_fill_foreground_local(mrc_handle* handle, uint16_t value);
+
+/** Is shown the mask at the working size, on the calling thread, before the colour layers are built. It is
+ * not called when each component gets one colour. Its result is ignored; an exception fails the run. */
+typedef int32_t (*mrc_mask_callback)(void* context, const uint8_t* mask, uint32_t height, uint32_t width,
+                                     uint32_t stride);
+/** Null, the default, removes the callback. */
+TALMIR_API int32_t mrc_set_fnct_callback_mask(mrc_handle* handle, mrc_mask_callback callback, void* context);
+
+/** Segments a page. `type` is 1 for grey or 3 for R, G, B, and is also the bytes of a pixel. The page and
+ * both colour layers have no gap between their rows, so a layer takes type * its height * its width bytes.
+ * All mask_height * mask_stride bytes of the mask are written.
+ *
+ * Every size is at least 1. The mask is at most twice as high and as wide as the page, and a colour layer no
+ * higher or wider than either. The foreground has no more detail than half the page's size gives, unless each
+ * component has one colour. A 1-bit row length is at least (width + 31) / 32 * 4.
+ *
+ * The working size is the page's. Only for a mask that is both higher and wider is the page first enlarged to
+ * it; factor_photo and a non-zero smooth then count as higher. Any other mask is resized at the end. The
+ * working size is at most 32766 each way.
+ *
+ * `one_bit` is null, or a binarisation of the page to use in place of the library's, with a row length below
+ * 2^28. IT IS EDITED: its isolated pixels are removed (see mrc_set_min_pixels). The bits beyond its width
+ * count as neighbours, so keep them white. An enlarging run checks its row length and otherwise ignores it.
+ *
+ * `threads` serves the enlargement alone, and must then be at least 1; the layers do not depend on it. After
+ * a failure for lack of memory the layers may be partly written. */
+TALMIR_API int32_t mrc_do_segment(const mrc_handle* handle, int32_t type, const uint8_t* page,
+                                  uint8_t* one_bit, int32_t height, int32_t width, int32_t one_bit_stride,
+                                  uint8_t* mask, int32_t mask_height, int32_t mask_width, int32_t mask_stride,
+                                  uint8_t* foreground, int32_t fg_height, int32_t fg_width,
+                                  uint8_t* background, int32_t bg_height, int32_t bg_width);
+TALMIR_API int32_t mrc_do_segment_with_threads(const mrc_handle* handle, int32_t type, const uint8_t* page,
+                                               uint8_t* one_bit, int32_t height, int32_t width,
+                                               int32_t one_bit_stride, uint8_t* mask, int32_t mask_height,
+                                               int32_t mask_width, int32_t mask_stride, uint8_t* foreground,
+                                               int32_t fg_height, int32_t fg_width, uint8_t* background,
+                                               int32_t bg_height, int32_t bg_width, int32_t threads);
+
+/** The same, but the library allocates the three layers; release each with mrc_free_image. A wrong type or a
+ * null argument leaves the three pointers as they are, and any other failure makes them null. */
+TALMIR_API int32_t mrc_do_segment_mem(const mrc_handle* handle, int32_t type, const uint8_t* page,
+                                      uint8_t* one_bit, int32_t height, int32_t width, int32_t one_bit_stride,
+                                      uint8_t** mask, int32_t mask_height, int32_t mask_width,
+                                      int32_t mask_stride, uint8_t** foreground, int32_t fg_height,
+                                      int32_t fg_width, uint8_t** background, int32_t bg_height,
+                                      int32_t bg_width);
+TALMIR_API int32_t mrc_do_segment_mem_with_threads(const mrc_handle* handle, int32_t type,
+                                                   const uint8_t* page, uint8_t* one_bit, int32_t height,
+                                                   int32_t width, int32_t one_bit_stride, uint8_t** mask,
+                                                   int32_t mask_height, int32_t mask_width,
+                                                   int32_t mask_stride, uint8_t** foreground,
+                                                   int32_t fg_height, int32_t fg_width, uint8_t** background,
+                                                   int32_t bg_height, int32_t bg_width, int32_t threads);
+/** Releases one such layer and returns 0. The handle is not used; either argument may be null. */
+TALMIR_API int32_t mrc_free_image(const mrc_handle* handle, uint8_t* layer);
+
+/** Puts a page together again, at the size of the mask and with no gap between its rows. Pixel (x, y) is
+ * pixel (x * layer width / mask_width, y * layer height / mask_height) of the foreground where the mask is
+ * black, and of the background elsewhere. A pixel has one byte for type 1, and three for any other type.
+ *
+ * The layers may have any size from 1 x 1, and mask_stride is at least (mask_width + 7) / 8. A mask_height
+ * below 1 or a mask_width of 0 returns 0 at once. */
+TALMIR_API int32_t mrc_recompose(int32_t type, const uint8_t* mask, int32_t mask_height, int32_t mask_width,
+                                 int32_t mask_stride, const uint8_t* foreground, int32_t fg_height,
+                                 int32_t fg_width, const uint8_t* background, int32_t bg_height,
+                                 int32_t bg_width, uint8_t* page);
 
 /* ----------------------------------------------------------------------------------------------------------
  * Pattern matching

@@ -31,6 +31,14 @@ public:
         return plane;
     }
 
+    /// Zero bytes, with the size and row length of `model`.
+    static Plane blank_like(View<const uint8_t, Bits> model)
+    {
+        Plane plane(model.height, model.width, model.stride);
+        plane.fill(0);
+        return plane;
+    }
+
     /// A copy of every byte of `src`, with its row length and padding.
     static Plane copy_of(View<const uint8_t, Bits> src)
     {

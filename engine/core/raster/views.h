@@ -107,6 +107,12 @@ View<Byte, 1> with_padding(View<Byte, 1> bitmap)
     return {bitmap.data, bitmap.height, static_cast<int>(bitmap.stride * 8), bitmap.stride};
 }
 
+/// Whether two bitmaps have one size and row length.
+inline bool same_layout(ConstBitmap a, ConstBitmap b)
+{
+    return a.bounds() == b.bounds() && a.stride == b.stride;
+}
+
 /// Copies the bytes that hold the pixels of `src` to the top left of `dst`.
 template <class Byte, int Bits>
 void copy_rows(View<Byte, Bits> src, View<uint8_t, Bits> dst)

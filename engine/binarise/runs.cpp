@@ -1,0 +1,120 @@
+#include "engine/binarise/runs.h"
+
+#include "engine/binarise/gradient/bands.h"
+#include "engine/binarise/source/acquisition.h"
+#include "engine/binarise/source/dropout.h"
+#include "engine/binarise/threshold/edge_block.h"
+#include "engine/binarise/threshold/global.h"
+#include "engine/core/boundary.h"
+
+namespace talmir {
+namespace {
+
+constexpr uint8_t one_shot_smooth = 248;
+constexpr int smooth_rise = 2;
+
+/// Hosts rely on the rise being kept in the handle, so it adds up from run to run.
+void raise_smooth(bi_handle& handle)
+{
+    if (handle.smooth) handle.smooth = static_cast<uint8_t>(std::min(handle.smooth + smooth_rise, UINT8_MAX));
+}
+
+void by_threshold(const bi_handle& handle, ConstGrey grey, Bitmap bitmap)
+{
+    bi_threshold_fixed(handle.thresh, grey, bitmap);
+}
+
+void by_edge_blocks(const bi_handle& handle, ConstGrey grey, Bitmap bitmap)
+{
+    bi_edge_threshold({handle.delta1, handle.delta2, handle.black1, handle.black2, handle.sigma}, grey,
+                      bitmap);
+}
+
+void by_gradients(const bi_handle& handle, ConstGrey grey, Bitmap bitmap)
+{
+    const GradlParams params{.fill_mean = handle.fill_mean,
+                             .internal_gaussian_smoothing = handle.internal_gaussian_smoothing,
+                             .delta1 = handle.delta1,
+                             .delta2 = handle.delta2,
+                             .black1 = handle.black1,
+                             .black2 = handle.black2,
+                             .normalize_magnitude = Normalisation{handle.normalize_magnitude}};
+    bi_gradl_threaded(params, grey, bitmap, handle.nb_threads);
+}
+
+using Method = void (*)(const bi_handle&, ConstGrey, Bitmap);
+
+void run(Method method, const bi_handle& handle, const PageRequest& request, int resolution, uint8_t* bits)
+{
+    const PageZone page(handle.reader, request.image, request.kind, request.width, request.zone);
+    const Bitmap bitmap = checked_bitmap(bits, page.height(), page.width(), word_stride(page.width()));
+    const bool drops_out = page.is_colour() && handle.dropout_callback && handle.dropout_context;
+    require(!drops_out || handle.reader);
+
+    const Acquisition settings{handle.smooth, handle.undithering, resolution, handle.nb_threads,
+                               handle.image_source.pixels};
+    method(handle, bi_acquire_grey(page, settings), bitmap);
+    if (drops_out) bi_apply_dropout(handle.dropout_callback, handle.dropout_context, page, bitmap);
+}
+
+}  // namespace
+
+void binarise_grey(bi_handle& handle, ConstGrey grey, Bitmap bitmap)
+{
+    const bool gradient = handle.method == BinariseMethod::gradient;
+    if (gradient) raise_smooth(handle);
+    if (!grey.empty()) (gradient ? by_gradients : by_edge_blocks)(handle, grey, bitmap);
+}
+
+void bi_threshold_run(bi_handle& handle, const PageRequest& page, uint8_t* bitmap)
+{
+    raise_smooth(handle);
+    run(by_threshold, handle, page, default_resolution, bitmap);
+}
+
+void bi_edge_block_run(const bi_handle& handle, const PageRequest& page, uint8_t* bitmap)
+{
+    run(by_edge_blocks, handle, page, default_resolution, bitmap);
+}
+
+void bi_gradl_run(bi_handle& handle, const PageRequest& page, uint8_t* bitmap)
+{
+    if (handle.method == BinariseMethod::edge_block) return bi_edge_block_run(handle, page, bitmap);
+    raise_smooth(handle);
+    run(by_gradients, handle, page, page.resolution, bitmap);
+}
+
+bi_handle one_shot_handle(int32_t mode, bi_line_reader reader)
+{
+    bi_handle handle;
+    handle.reader = reader;
+    handle.smooth = mode != 0 ? one_shot_smooth : 0;
+    handle.undithering = mode != 0 && mode != 1;
+    return handle;
+}
+
+void set_brightness(bi_handle& handle, uint8_t brightness)
+{
+    handle.black1 = brightness;
+    handle.black2 = static_cast<uint8_t>(brightness * 3 / 4);
+}
+
+void set_contrast(bi_handle& handle, uint8_t contrast)
+{
+    constexpr int gap = 8;
+    handle.delta1 = std::max<uint8_t>(contrast, 1);
+    handle.delta2 =
+        static_cast<uint8_t>(handle.delta1 < 2 * gap ? (handle.delta1 + 1) / 2 : handle.delta1 - gap);
+}
+
+int32_t bi_gradl_alt(int32_t mode, bi_line_reader reader, const PageRequest& page, uint8_t* bitmap)
+{
+    constexpr uint8_t brightness = 64;
+    return guarded([&] {
+        bi_handle handle = one_shot_handle(mode, reader);
+        set_brightness(handle, brightness);
+        bi_gradl_run(handle, page, bitmap);
+    });
+}
+
+}  // namespace talmir

@@ -1,0 +1,30 @@
+// From the host's page to the grey zone that the methods binarise.
+#pragma once
+
+#include "engine/binarise/source/page_zone.h"
+#include "engine/core/raster/plane.h"
+
+namespace talmir {
+
+struct Acquisition {
+    uint8_t smooth = 0;
+    bool undithering = false;
+    int resolution = default_resolution;
+    int threads = 1;
+    /// The whole page. An RGB page on several threads is read from here, and never through the reader.
+    const uint8_t* rgb_pixels = nullptr;
+};
+
+/// The zone in grey, with packed rows; filtered when `smooth` is set and it has strong edges.
+GreyPlane bi_acquire_grey(const PageZone& page, const Acquisition& settings);
+
+/// The largest difference between pixels that are adjacent in a row or a column, but at least 64. The search
+/// ends with the first row that brings it above `limit`.
+int bi_gradient_probe(ConstGrey grey, int limit);
+
+inline int bi_gradient_max(ConstGrey grey)
+{
+    return bi_gradient_probe(grey, UINT8_MAX);
+}
+
+}  // namespace talmir

@@ -1,0 +1,154 @@
+// The work is done at the size of the page, or at that of the mask when that is larger both ways. A smoothed
+// grey copy is binarised, the mask is chosen from the result, and the colour layers are built around the
+// mask.
+#include "engine/segment/mrc/segmentation.h"
+
+#include "engine/segment/mrc/binarisation.h"
+#include "engine/segment/mrc/layers/layers.h"
+#include "engine/segment/mrc/mask/mask.h"
+#include "engine/segment/mrc/mask/morphology.h"
+#include "engine/segment/mrc/unfilled.h"
+
+namespace talmir {
+namespace {
+
+constexpr int64_t max_enlargement = 2;
+/// The filters count the padding of a 1-bit row as pixels, and those in an `int`.
+constexpr ptrdiff_t max_one_bit_stride = INT_MAX / 8;
+
+/// The settings that a run derives from those of its handle.
+struct Tuning {
+    explicit Tuning(const mrc_handle& handle)
+        : smooth(handle.smooth),
+          contrast{handle.min_contrast, handle.factor_photo, handle.factor_background,
+                   handle.factor_foreground, handle.factor_mask},
+          selects_text(contrast.factor_photo != 0 && contrast.weighs_unevenness()),
+          fill_local(handle.fill_foreground_local != 0 || !selects_text)
+    {}
+
+    /// An enlarged page is taken as a scan of a lower resolution. Its edges are soft already, so it is
+    /// smoothed less and its sharpness counts for more.
+    void allow_for_enlargement(Rect page, Rect enlarged)
+    {
+        constexpr int full_dpi = 300, low_dpi = 200;
+        const int dpi = (page.height() + page.width()) * full_dpi / (enlarged.height() + enlarged.width());
+        if (contrast.factor_photo) contrast.factor_photo += (full_dpi - dpi) * 25 / 2;
+        if (smooth) smooth += dpi > low_dpi ? (full_dpi - dpi) / 50 : 2 + (low_dpi - dpi) * 16 / 50;
+    }
+
+    int smooth;
+    ContrastLimits contrast;
+    bool selects_text;  ///< Otherwise the mask is the binarisation.
+    bool fill_local;
+};
+
+bool enlarges(const Segmentation& job)
+{
+    return job.mask.height > job.one_bit.height && job.mask.width > job.one_bit.width;
+}
+
+void check_sizes(const Segmentation& job)
+{
+    const Bitmap& page = job.one_bit;
+    const LayerBuffer& mask = job.mask;
+    for (const LayerBuffer* layer : {&job.foreground, &job.background}) {
+        require(layer->height >= 1 && layer->height <= std::min(page.height, mask.height));
+        require(layer->width >= 1 && layer->width <= std::min(page.width, mask.width));
+    }
+    require(mask.height <= max_enlargement * page.height && mask.width <= max_enlargement * page.width);
+    require(job.mask_stride >= word_stride(mask.width));
+    require(!page.data || page.stride >= word_stride(page.width));
+    if (enlarges(job)) {
+        require(std::max(mask.height, mask.width) <= max_coordinate);
+    } else {
+        require(std::max(page.height, page.width) <= max_coordinate);
+        require(!page.data || page.stride <= max_one_bit_stride);
+    }
+}
+
+template <int Channels>
+Plane<8 * Channels> enlarged_page(ConstPixels<Channels> page, int height, int width, int threads)
+{
+    constexpr auto scale = Channels == 1 ? bicubic_grey_with_threads : bicubic_rgb_o_with_threads;
+    Plane<8 * Channels> large(height, width);
+    require_ok(scale(page.data, page.height, page.width, page.stride, large.data, height, width, large.stride,
+                     threads));
+    return large;
+}
+
+/// The stages that run at the working size, which is that of `page`.
+template <int Channels>
+class Stages {
+public:
+    Stages(const mrc_handle& handle, const Tuning& tuning, ConstPixels<Channels> page, Segmentation& job)
+        : handle_(handle), tuning_(tuning), page_(page), job_(job)
+    {}
+
+    /// Without pixels in `one_bit`, the page is binarised.
+    void run(Bitmap one_bit)
+    {
+        find_mask(one_bit);
+        require_ok(mrc_build_layers<Channels>(handle_, tuning_.fill_local, page_, mask_, foreground(),
+                                              job_.background.pixels<Channels>()));
+        if (own_mask_.data) require_ok(rescale_bitonal_fixed(mask_, delivered_mask()));
+    }
+
+private:
+    Bitmap delivered_mask() { return job_.mask.view<1>(job_.mask_stride); }
+    Pixels<Channels> foreground() { return job_.foreground.pixels<Channels>(); }
+
+    void find_mask(Bitmap one_bit)
+    {
+        const GreyPlane grey = grey_copy(page_, tuning_.smooth);
+        const BitPlane own_one_bit = one_bit.data ? BitPlane() : binarised(handle_, grey);
+        if (!one_bit.data) one_bit = own_one_bit;
+
+        const bool in_place =
+            same_layout(one_bit, {nullptr, job_.mask.height, job_.mask.width, job_.mask_stride});
+        if (!in_place) own_mask_ = BitPlane::blank_like(one_bit);
+        mask_ = in_place ? delivered_mask() : own_mask_.view();
+        if (job_.foreground.exists() || !tuning_.fill_local) fill_rows(foreground(), unfilled);
+
+        if (tuning_.selects_text) {
+            require_ok(
+                mrc_compute_mask(handle_, tuning_.contrast, grey, one_bit, mask_, foreground_painter()));
+        } else {
+            std::memmove(mask_.data, one_bit.data, one_bit.size_bytes());
+        }
+    }
+
+    ComponentPainter foreground_painter()
+    {
+        return tuning_.fill_local ? ComponentPainter() : mean_colour_painter<Channels>(page_, foreground());
+    }
+
+    const mrc_handle& handle_;
+    const Tuning& tuning_;
+    ConstPixels<Channels> page_;
+    Segmentation& job_;
+    BitPlane own_mask_;  ///< Only when the delivered mask has another size or row length.
+    Bitmap mask_;
+};
+
+template <int Channels>
+void segment(const mrc_handle& handle, Segmentation& job)
+{
+    const ConstPixels<Channels> page{job.page, job.one_bit.height, job.one_bit.width,
+                                     Channels * job.one_bit.width};
+    Tuning tuning(handle);
+    if (!enlarges(job)) return Stages<Channels>(handle, tuning, page, job).run(job.one_bit);
+
+    const auto large = enlarged_page<Channels>(page, job.mask.height, job.mask.width, job.threads);
+    tuning.allow_for_enlargement(page.bounds(), large.bounds());
+    Stages<Channels>(handle, tuning, large, job).run({});
+}
+
+}  // namespace
+
+void segment_page(const mrc_handle& handle, Segmentation& job)
+{
+    check_sizes(job);
+    job.channels == 1 ? segment<1>(handle, job) : segment<3>(handle, job);
+}
+
+}  // namespace talmir
