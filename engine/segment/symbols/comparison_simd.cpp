@@ -93,25 +93,16 @@ int tm_score_pair(const Shifted& a, const Shifted& b, int to_beat)
     return count > to_beat && shapes_agree(a, b) ? count : 0;
 }
 
-/// A shift takes a pixel off the frame that is not the smaller one.
-bool allowed(int shift, int size_a, int size_b)
-{
-    return shift == 0 ? std::abs(size_a - size_b) < 2 : shift < 0 ? size_a >= size_b : size_a <= size_b;
-}
-
 }  // namespace
 
 Alignment tm_compare_shifted(const Frame& a, const Frame& b, int to_beat)
 {
     Alignment best;
-    for (const int dx : {0, -1, 1}) {
-        if (!allowed(dx, a.width, b.width)) continue;
-        for (const int dy : {0, -1, 1}) {
-            if (!allowed(dy, a.height, b.height)) continue;
-            const int score =
-                tm_score_pair({a, dx < 0, dy < 0}, {b, dx > 0, dy > 0}, std::max(to_beat, best.score));
-            if (score > 0) best = {score, {dx, dy}};
-        }
+    for (const Offset shift : shifts_in_order) {
+        if (!is_allowed(shift, b.width - a.width, b.height - a.height)) continue;
+        const int score = tm_score_pair({a, shift.dx < 0, shift.dy < 0}, {b, shift.dx > 0, shift.dy > 0},
+                                        std::max(to_beat, best.score));
+        if (score > 0) best = {score, shift};
     }
     return best;
 }

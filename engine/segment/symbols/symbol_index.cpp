@@ -24,7 +24,15 @@ int size_key(int width, int height)
     return static_cast<int>(static_cast<uint32_t>(width) << 16 | height);
 }
 
-/// The largest number of shared pixels with which `component` refuses a match; -1 when it takes even none.
+ShiftedFingerprints under_allowed_shifts(Word fingerprint, int wider, int higher)
+{
+    ShiftedFingerprints shifted;
+    for (const Offset shift : shifts_in_order) {
+        if (is_allowed(shift, wider, higher)) shifted.add(fingerprint, shift);
+    }
+    return shifted;
+}
+
 int32_t too_few_shared(const stt_box& component, MatchLimits limits)
 {
     const int64_t pixels = component.nb_pixels;
@@ -44,50 +52,60 @@ MatchLimits MatchLimits::for_threshold(int threshold)
     return {limit(72, 100), limit(80, 100), limit(28, 0)};
 }
 
+Contender SymbolIndex::contender(const stt_box& component) const
+{
+    return {fingerprint_of(component, set_.runs), component.nb_pixels, too_few_shared(component, limits_),
+            static_cast<int32_t>(by_rank_.size())};
+}
+
 void SymbolIndex::add(int32_t symbol)
 {
     const stt_box& shape = set_.representative(symbol);
-    std::vector<Entry>& entries = by_size_[size_key(shape.width(), shape.height())];
-    entries.insert(
-        std::ranges::upper_bound(entries, shape.nb_pixels, {}, &Entry::pixels),
-        {shape.nb_pixels, too_few_shared(shape, limits_), added_++, symbol, set_.symbols[symbol].first});
+    std::vector<Contender>& filed = by_size_[size_key(shape.width(), shape.height())];
+    filed.insert(std::ranges::upper_bound(filed, shape.nb_pixels, {}, &Contender::pixels), contender(shape));
+    by_rank_.push_back(symbol);
 }
 
-std::span<const SymbolIndex::Entry> SymbolIndex::candidates(int width, int height, int pixels) const
+std::span<const Contender> SymbolIndex::candidates(int width, int height, int pixels) const
 {
-    const auto filed = by_size_.find(size_key(width, height));
-    if (filed == by_size_.end()) return {};
-    const std::vector<Entry>& entries = filed->second;
+    const auto found = by_size_.find(size_key(width, height));
+    if (found == by_size_.end()) return {};
+    const std::vector<Contender>& filed = found->second;
     const auto large_enough = [&](int64_t one, int64_t other) { return one * 100 > other * limits_.size; };
-    const auto first = std::ranges::partition_point(
-        entries, [&](const Entry& e) { return !large_enough(e.pixels, pixels); });
-    return {first, std::partition_point(first, entries.end(),
-                                        [&](const Entry& e) { return large_enough(pixels, e.pixels); })};
+    const auto too_small = [&](const Contender& c) { return !large_enough(c.pixels, pixels); };
+    const auto not_too_large = [&](const Contender& c) { return large_enough(pixels, c.pixels); };
+    const auto first = std::ranges::partition_point(filed, too_small);
+    return {first, std::partition_point(first, filed.end(), not_too_large)};
 }
 
 std::optional<SymbolIndex::Match> SymbolIndex::first_match(int32_t instance, int considered) const
 {
     const stt_box& component = set_.instances[instance];
-    const int32_t own_demand = too_few_shared(component, limits_);
+    const Contender own = contender(component);
     OwnedFrame own_spare, other_spare;
     const Frame frame = frames_.frame(instance, own_spare);
 
     std::optional<Match> match;
-    const auto try_entry = [&](const Entry& entry) {
-        const int to_beat = std::max(own_demand, entry.too_few_shared);
-        if (entry.rank >= considered || std::min(component.nb_pixels, entry.pixels) <= to_beat) return;
+    const auto compare_with = [&](const Contender& other) {
+        const int32_t symbol = by_rank_[other.rank];
+        const int to_beat = std::max(own.too_few_shared, other.too_few_shared);
         const Alignment best =
-            tm_compare_shifted(frame, frames_.frame(entry.representative, other_spare), to_beat);
+            tm_compare_shifted(frame, frames_.frame(set_.symbols[symbol].first, other_spare), to_beat);
         if (best.score <= to_beat) return;
-        match = {entry.symbol, best.offset};
-        considered = entry.rank;
+        match = {symbol, best.offset};
+        considered = other.rank;
     };
 
-    for (const int dh : size_differences) {
-        for (const int dw : size_differences) {
-            if (!sizes_agree(component.height(), dh) || !sizes_agree(component.width(), dw)) continue;
-            std::ranges::for_each(
-                candidates(component.width() + dw, component.height() + dh, component.nb_pixels), try_entry);
+    for (const int higher : size_differences) {
+        for (const int wider : size_differences) {
+            if (!sizes_agree(component.height(), higher) || !sizes_agree(component.width(), wider)) continue;
+            const auto others =
+                candidates(component.width() + wider, component.height() + higher, own.pixels);
+            if (others.empty()) continue;
+            const ShiftedFingerprints shifted = under_allowed_shifts(own.fingerprint, wider, higher);
+            const Contender *other = others.data(), *end = other + others.size();
+            while ((other = first_plausible(own, shifted, {other, end}, considered)) != end)
+                compare_with(*other++);
         }
     }
     return match;

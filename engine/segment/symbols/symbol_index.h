@@ -4,6 +4,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "engine/segment/symbols/fingerprint.h"
 #include "engine/segment/symbols/frames.h"
 
 namespace talmir {
@@ -36,22 +37,16 @@ public:
     std::optional<Match> first_match(int32_t instance, int considered = INT_MAX) const;
 
 private:
-    struct Entry {
-        int32_t pixels;
-        int32_t too_few_shared;
-        int32_t rank;
-        int32_t symbol;
-        int32_t representative;
-    };
+    Contender contender(const stt_box& component) const;
 
-    /// The entries of one box size whose pixel count is close enough to `pixels`.
-    std::span<const Entry> candidates(int width, int height, int pixels) const;
+    /// The representatives of one box size whose pixel count is close enough to `pixels`.
+    std::span<const Contender> candidates(int width, int height, int pixels) const;
 
     const SymbolSet& set_;
     const FrameStore& frames_;
     MatchLimits limits_;
-    std::unordered_map<int, std::vector<Entry>> by_size_;  ///< Each by ascending pixel count.
-    int32_t added_ = 0;
+    std::vector<int32_t> by_rank_;
+    std::unordered_map<int, std::vector<Contender>> by_size_;  ///< Each by ascending pixel count.
 };
 
 }  // namespace talmir
