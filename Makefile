@@ -12,8 +12,9 @@ test: configure
 	ctest --preset $(PRESET) --parallel $(shell nproc)
 
 bench: configure
-	cmake --build $(BUILD) --target talmir_bench
+	cmake --build $(BUILD) --target talmir_bench talmir_bench_core
 	$(BUILD)/bench/talmir_bench $(ARGS)
+	$(BUILD)/bench/talmir_bench_core $(ARGS)
 
 format:
 	scripts/format

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/components/labeller.h"
+#include "engine/core/memory/block_array.h"
 
 namespace talmir {
 
@@ -34,7 +35,7 @@ struct ChainedRun : PixelRun {
 };
 
 /// The runs of one component, in no particular order.
-using ComponentRuns = Chain<const std::vector<ChainedRun>, &ChainedRun::next>;
+using ComponentRuns = Chain<const BlockArray<ChainedRun>, &ChainedRun::next>;
 
 /// Holds the runs of the open components, and uses released ones again. Every operation is constant time.
 class RunStore {
@@ -43,8 +44,7 @@ public:
     {
         int32_t node = free_;
         if (node == no_item) {
-            node = static_cast<int32_t>(runs_.size());
-            runs_.emplace_back();
+            node = runs_.grow();
         } else {
             free_ = runs_[node].next;
         }
@@ -64,7 +64,7 @@ public:
     ComponentRuns runs_of(const RunChain& chain) const { return {runs_, chain.first}; }
 
 private:
-    std::vector<ChainedRun> runs_;
+    BlockArray<ChainedRun> runs_;
     int32_t free_ = no_item;
 };
 

@@ -14,6 +14,8 @@ constexpr int max_boxes = 100000;
 
 constexpr int mask_reduction = 4;
 
+constexpr std::less<std::tuple<int, int, int32_t>> compare_triples_ascending;
+
 /// The labeller's policy: counts a component's shape, and makes a box of it if it passes the limits.
 class BoxMaker {
 public:
@@ -243,7 +245,7 @@ int sort_component_runs(logger_holder* log, BoxList& boxes, RunList& runs)
         for (stt_box& box : boxes) {
             order.clear();
             for (int32_t node = box.first_run; node != no_item; node = runs[node].next) order.push_back(node);
-            std::ranges::sort(order, {},
+            std::ranges::sort(order, compare_triples_ascending,
                               [&](int32_t node) { return std::tuple(runs[node].y, runs[node].x0, node); });
 
             RunChain sorted;

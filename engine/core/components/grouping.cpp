@@ -11,6 +11,8 @@ constexpr int max_adaptive_members = 500;
 constexpr int max_reach_factor = 3;
 constexpr int dense_percent = 70;
 
+constexpr std::greater<std::pair<int, int32_t>> compare_pairs_descending;
+
 int gap(int a0, int a1, int b0, int b1)
 {
     return b0 >= a1 ? b0 - a1 : a0 - b1;
@@ -341,7 +343,7 @@ int sort_boxes_by_bottom(logger_holder* log, BoxList& boxes)
         order.reserve(boxes.count());
         for (int32_t box = boxes.head(); box != no_item; box = boxes.next(box))
             order.emplace_back(boxes[box].y1, box);
-        std::ranges::sort(order, std::greater());
+        std::ranges::sort(order, compare_pairs_descending);
         boxes.reset();
         for (const auto& [bottom, box] : order) {
             boxes.relink_tail(box);

@@ -60,10 +60,10 @@ public:
     /// Takes row `y`, which follows the row before it. Returns 0, or -1 after reporting that memory ran out.
     int add_row(int y, RowRuns runs)
     {
-        if (reporting_out_of_memory(log_, code_no_list_item, [&] { join(y, runs); }) < 0) {
+        if (reporting_out_of_memory(log_, code_no_list_item, [&] { join_row_runs(y, runs); }) < 0) {
             return report_failure(log_, code_joining_failed);
         }
-        if (reporting_out_of_memory(log_, code_no_list_item, [&] { close_above(y); }) < 0) {
+        if (reporting_out_of_memory(log_, code_no_list_item, [&] { close_components(y); }) < 0) {
             return report_failure(log_, code_closing_failed);
         }
         return 0;
@@ -130,7 +130,7 @@ private:
         policy_.add(std::as_const(slot.component), slot.gathered, added, contact);
     }
 
-    void join(int y, RowRuns runs)
+    void join_row_runs(int y, RowRuns runs)
     {
         const LabelledRun* above = above_.data();
         const LabelledRun* last_joined = nullptr;
@@ -166,7 +166,7 @@ private:
         std::swap(above_, current_);
     }
 
-    void close_above(int y)
+    void close_components(int y)
     {
         size_t still_open = 0;
         for (const int index : open_) {
