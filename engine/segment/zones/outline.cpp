@@ -33,10 +33,11 @@ public:
     const xside& take_partner(int x, int y)
     {
         const Column& column = columns_[x];
-        const auto level = std::ranges::equal_range(column, y, {}, &xside::pos);
-        if ((column.end() - level.end()) % 2 == 1) return take(**level.end());
-        require(level.begin() != column.begin());
-        return take(*level.begin()[-1]);
+        const auto below = std::ranges::upper_bound(column, y, {}, &xside::pos);
+        if ((column.end() - below) % 2 == 1) return take(**below);
+        const auto level = std::ranges::lower_bound(column, y, {}, &xside::pos);
+        require(level != column.begin());
+        return take(*level[-1]);
     }
 
 private:
