@@ -114,6 +114,17 @@ TEST(Symbols, TheComparisonEqualsANaiveOne)
     EXPECT_GT(agreeing, 30);
 }
 
+TEST(Symbols, OnlyLargeShapesAreSparedTheStrictTest)
+{
+    Random random(1);
+    for (const int height : {123, 124}) {
+        const NaiveFrame whole = NaiveFrame::around(ragged_box(random, {0, 124, 0, height}, 1, 0));
+        NaiveFrame broken = whole;
+        broken.pixels.erase({50, frame_border});
+        EXPECT_EQ(tm_compare_shifted(frame_of(whole), frame_of(broken)).score > 0, height == 124);
+    }
+}
+
 TEST(Symbols, TheResultsEqualThoseOfNaiveMatching)
 {
     Random random(2);
