@@ -575,13 +575,212 @@ TALMIR_API int32_t mrc_recompose(int32_t type, const uint8_t* mask, int32_t mask
  * Pattern matching
  * ------------------------------------------------------------------------------------------------------- */
 
+/* Finds where a small 1-bit pattern occurs in a zone of a 1-bit page. A position of the pattern's top left
+ * corner matches when it passes two tests. Forward: the thinned pattern lies inside the dilated page.
+ * Backward: under the pattern, the thinned page lies inside the dilated pattern. The defaults forgive a shift
+ * by one pixel, so one occurrence usually matches at several adjacent positions; they make one match.
+ *
+ * The page and the pattern are laid out in bytes like any 1-bit image, with rows of whole 32-bit words. They
+ * are only read, may overlap, and must be valid whenever patm_do runs. The words that hold the zone are read
+ * whole, so keep the page's padding white. */
+typedef struct patm_handle patm_handle;
+
+/** Returns a handle whose zone is the whole page, or null. bytes_per_line is a multiple of 4. A null page is
+ * accepted here and fails in patm_do. */
+TALMIR_API patm_handle* patm_init(const uint32_t* page, uint16_t height, uint16_t width,
+                                  uint16_t bytes_per_line);
+/** Releases the handle. */
+TALMIR_API int32_t patm_exit(patm_handle* handle);
+
+/** The pattern may be neither higher nor wider than the page, and bytes_per_line is a multiple of 4. A null
+ * or empty pattern is accepted here and fails in patm_do. */
+TALMIR_API int32_t patm_set_pattern(patm_handle* handle, const uint32_t* pattern, uint16_t height,
+                                    uint16_t width, uint16_t bytes_per_line);
+/** Searches columns x0 to x1 - 1 and rows y0 to y1 - 1, a non-empty part of the page. The whole pattern must
+ * lie inside; a zone that is not both wider and higher than the pattern has no match. */
+TALMIR_API int32_t patm_set_zone(patm_handle* handle, uint16_t x0, uint16_t x1, uint16_t y0, uint16_t y1);
+/** By how many pixels the page grows for the forward test. Default 1. */
+TALMIR_API int32_t patm_set_forward_dilate(patm_handle* handle, uint16_t count);
+/** By how many pixels the pattern grows for the backward test. Default 1. */
+TALMIR_API int32_t patm_set_backward_dilate(patm_handle* handle, uint16_t count);
+/** How many layers of pixels the pattern loses at most for the forward test. Default 1. */
+TALMIR_API int32_t patm_set_forward_thin(patm_handle* handle, uint16_t count);
+/** How many layers the page loses at most for the backward test. Default 1. The last x0 % 32 columns of the
+ * zone are not thinned. */
+TALMIR_API int32_t patm_set_backward_thin(patm_handle* handle, uint16_t count);
+/** How many pixels may be missing, in percent of the pattern's black pixels: 0 (default) to 100. The search
+ * is many times faster with 0. */
+TALMIR_API int32_t patm_set_forward_match(patm_handle* handle, uint8_t percent);
+/** How many pixels may be extra, on the same scale. Default 0; 100 switches the backward test off. */
+TALMIR_API int32_t patm_set_backward_match(patm_handle* handle, uint8_t percent);
+/** Tests the pattern in tiles of this size; 0 (default) is the pattern's own. The width is rounded up to a
+ * multiple of 32. Each tile has the tolerances of the whole pattern and may lie one pixel beside the tile
+ * before it, which suits a distorted page. The positions found are those at which the last tile fits. */
+TALMIR_API int32_t patm_set_tile(patm_handle* handle, uint16_t rows, uint16_t width);
+/** When not 0, other shapes may reach into the pattern's first and last column. Default 0. */
+TALMIR_API int32_t patm_set_kerning(patm_handle* handle, uint16_t flag);
+/** The most matches to report. Default 2. The search ends at the first position of match number `count`, so
+ * that match, and any beside it, may cover only a part of its range. */
+TALMIR_API int32_t patm_set_max(patm_handle* handle, uint16_t count);
+
+/** Searches, and replaces the handle's matches. After a failure the three getters fail too. */
+TALMIR_API int32_t patm_do(patm_handle* handle);
+/** The number of matches. Fails unless the last patm_do succeeded. */
+TALMIR_API int32_t patm_get_nb_match(const patm_handle* handle, uint16_t* count);
+/** The page columns and rows, both ends included, over which the pattern's top left corner ranges in match
+ * `index`. Matches are numbered from 0, in the reading order of their first positions. */
+TALMIR_API int32_t patm_get_match(const patm_handle* handle, uint16_t index, uint16_t* x_left,
+                                  uint16_t* x_right, uint16_t* y_top, uint16_t* y_bottom);
+/** Gives three zeros, because patm_do does not weigh its matches. Fails unless the last patm_do succeeded. */
+TALMIR_API int32_t patm_get_weight(const patm_handle* handle, uint32_t* a, uint32_t* b, uint32_t* c);
+
 /* ----------------------------------------------------------------------------------------------------------
  * Symbol matching and enhancement
  * ------------------------------------------------------------------------------------------------------- */
 
+/* Groups the 8-connected components of a 1-bit page, the instances, into symbols of like shape. One instance
+ * of each symbol, its representative, stands for all. Pages have up to 32766 rows and columns, and every row
+ * has its full length, the last too.
+ *
+ * Replacing instances by their representative is LOSSY. Different glyphs that look alike, such as a small 6
+ * and 8, can fall into one symbol, and one is then drawn cleanly in place of the other. Do not use it where
+ * the page must remain a faithful record.
+ *
+ * Symbols and instances are named by indices, which need not be consecutive and last until the next tm_do.
+ * The queries return -1 before the first tm_do, and for an index that names nothing. */
+typedef struct tm_handle tm_handle;
+
+/** Returns a handle with the default settings, or null. */
+TALMIR_API tm_handle* tm_setup(void);
+/** The same as tm_setup. */
+TALMIR_API tm_handle* tm_setup_mem(void);
+/** Releases the handle and its results. */
+TALMIR_API int32_t tm_upset(tm_handle* handle);
+
+/* The next three settings are signed: a value of 32768 or more acts as that value less 65536. */
+/** How alike two shapes must be. Default 75; 50 is lenient, and from 100 on nothing matches. */
+TALMIR_API int32_t tm_set_threshold(tm_handle* handle, uint16_t value);
+/** An instance has more pixels than this. Default 1. From 1 on, tm_do also CLEARS the isolated pixels of the
+ * page, padding included, except in the first and last row and the first and last byte of each row. */
+TALMIR_API int32_t tm_set_min_pixels(tm_handle* handle, uint16_t value);
+/** A component at least this wide and this high is no instance. Default 32767. */
+TALMIR_API int32_t tm_set_max_dim(tm_handle* handle, uint16_t value);
+/** When not 0, symbols of one instance are left out, with that instance. Default 0. */
+TALMIR_API int32_t tm_set_no_singleton(tm_handle* handle, uint16_t value);
+/** When not 0, tm_do ERASES the instances that it reports from the page. Default 0. */
+TALMIR_API int32_t tm_set_instances_removal(tm_handle* handle, uint16_t value);
+
+/** Finds the symbols of the page, and edits it in place as the settings say. On a crowded page the smallest
+ * components are left out: single pixels from 32000 instances on, and whatever keeps them below 100000. After
+ * a failure the handle has no symbols, and the page may have lost its isolated pixels but nothing else. */
+TALMIR_API int32_t tm_do(tm_handle* handle, uint8_t* bits, uint32_t height, uint32_t width,
+                         uint32_t bytes_per_line);
+
+TALMIR_API int32_t tm_get_nsymbols(const tm_handle* handle, uint32_t* count);
+TALMIR_API int32_t tm_get_ninstances(const tm_handle* handle, uint32_t* count);
+/** Returns the first symbol, or -1. Symbols come roughly by falling number of instances. */
+TALMIR_API int32_t tm_get_symbol_first(const tm_handle* handle);
+/** Returns the symbol after `symbol`, or -1. */
+TALMIR_API int32_t tm_get_symbol_next(const tm_handle* handle, int32_t symbol);
+/** Returns the symbol's first instance, which is its representative. */
+TALMIR_API int32_t tm_get_symbol_first_instance(const tm_handle* handle, int32_t symbol);
+/** Returns the next instance of the same symbol, or -1. */
+TALMIR_API int32_t tm_get_instance_next_in_symbol(const tm_handle* handle, int32_t instance);
+/** Where the top left corner of the representative's box goes to cover the instance. The box then lies inside
+ * the page. */
+TALMIR_API int32_t tm_get_instance_position(const tm_handle* handle, int32_t instance, uint32_t* x,
+                                            uint32_t* y);
+/** The size of the representative's box, in pixels. */
+TALMIR_API int32_t tm_get_symbol_dim(const tm_handle* handle, int32_t symbol, uint32_t* height,
+                                     uint32_t* width);
+/** Adds the black pixels of the symbol's representative to any page, with the top left corner of its box at
+ * (x, y). What falls outside the page is dropped. */
+TALMIR_API int32_t tm_add_symbol_bitmap(const tm_handle* handle, int32_t symbol, uint32_t x, uint32_t y,
+                                        uint8_t* bits, uint32_t height, uint32_t width,
+                                        uint32_t bytes_per_line);
+
+/** Evens out printed text in place: clears isolated pixels as tm_do does, and redraws every component as the
+ * representative of its symbol. This is LOSSY, and can put one similar glyph in place of another. Components
+ * of up to 2 pixels, and those at least 300 pixels wide and high, stay. After a failure the page may have
+ * lost its isolated pixels but nothing else. */
+TALMIR_API int32_t ienhance(uint8_t* bits, uint32_t height, uint32_t width, uint32_t bytes_per_line);
+
 /* ----------------------------------------------------------------------------------------------------------
  * Zone extraction
  * ------------------------------------------------------------------------------------------------------- */
+
+/* Copies rectilinear zones out of a page of any pixel format, traces their outlines and cuts them into
+ * rectangles. The library touches no image itself: it passes the host's pointers on to the host's callbacks,
+ * on the calling thread. A callback must not change or release the handle.
+ *
+ * Coordinates lie between pixels: a box holds columns x_min to x_max - 1 and rows y_min to y_max - 1. A zone
+ * is given by its horizontal sides. From the top down, each side switches the columns between its ends into
+ * or out of the zone, so a rectangle takes two sides.
+ *
+ * Whatever copies, traces or cuts a zone first makes its checks, and then tidies the zone for good: sides of
+ * no length go, a side that starts where the one added before it ends is joined to it, and the box shrinks to
+ * what is left. A zone that loses all its sides has the box (32767, 0, 32767, 0). */
+typedef struct xtr_handle xtr_handle;
+
+/** Stores the pixel of the page `src` in *pixel. The result is ignored. */
+typedef int32_t (*xtr_get_pixel_callback)(void* src, uint16_t y, uint16_t x, uint32_t* pixel);
+/** Stores a pixel in the output `out`. The result is ignored. */
+typedef int32_t (*xtr_put_pixel_callback)(void* out, uint16_t y, uint16_t x, uint32_t pixel);
+/** Receives n points as x, y pairs, which last until it returns. A negative result fails the call. */
+typedef int32_t (*xtr_copy_polygon_callback)(void* arg, void* src, const uint32_t* points, uint32_t n);
+
+/** Returns a handle without zones; null when src is null or memory runs out. A callback may be null, and then
+ * the calls that need it fail. Note that the width comes before the height. */
+TALMIR_API xtr_handle* xtr_init_mem(void* src, xtr_get_pixel_callback get_pixel,
+                                    xtr_put_pixel_callback put_pixel, xtr_copy_polygon_callback copy_polygon,
+                                    uint16_t width, uint16_t height);
+/** The same as xtr_init_mem. */
+TALMIR_API xtr_handle* xtr_init(void* src, xtr_get_pixel_callback get_pixel, xtr_put_pixel_callback put_pixel,
+                                xtr_copy_polygon_callback copy_polygon, uint16_t width, uint16_t height);
+/** Releases the handle. */
+TALMIR_API int32_t xtr_exit(xtr_handle* handle);
+
+/** Returns the index of a new zone, counting from 0, or -1. Until it has a side its box is (0, 0, 0, 0). */
+TALMIR_API int32_t xtr_add_zone(xtr_handle* handle);
+/** Adds the side from x0 to x1, in either direction, on row y. No value may exceed the page's size or 32767.
+ */
+TALMIR_API int32_t xtr_add_side(xtr_handle* handle, uint32_t zone, uint16_t y, uint16_t x0, uint16_t x1);
+/** The box around the zone's sides. */
+TALMIR_API int32_t xtr_get_zone_coord(const xtr_handle* handle, uint32_t zone, uint16_t* x_min,
+                                      uint16_t* x_max, uint16_t* y_min, uint16_t* y_max);
+/** The box around the boxes of all zones. Fails when there is none. */
+TALMIR_API int32_t xtr_get_zones_coord(const xtr_handle* handle, uint16_t* x_min, uint16_t* x_max,
+                                       uint16_t* y_min, uint16_t* y_max);
+
+/** Copies the zone's pixels in reading order, with one get_pixel and one put_pixel each. The corner of the
+ * box that xtr_get_zone_coord gives before the call goes to (0, 0). Fails when that box has no width or
+ * exceeds the output. */
+TALMIR_API int32_t xtr_do_zone(xtr_handle* handle, uint32_t zone, void* out, uint16_t out_width,
+                               uint16_t out_height);
+/** The same for one zone after the other, with the box of xtr_get_zones_coord. Without zones it does nothing
+ * and succeeds. When memory runs out, a part may have been copied. */
+TALMIR_API int32_t xtr_do_zones(xtr_handle* handle, void* out, uint16_t out_width, uint16_t out_height);
+/** Hands copy_polygon the zone's outline, two points for each side, starting at x1 of the leftmost top side.
+ * Points on the right or lower edge of the box are moved onto the last pixel inside, but not below 0. Fails
+ * when the zone has no sides, or when they do not form one outline, as with a hole. */
+TALMIR_API int32_t xtr_copy_zone(xtr_handle* handle, uint32_t zone, void* arg);
+
+/** Cuts every zone into rectangles, one for each stretch of rows over which a span keeps its columns, and
+ * appends them to those of earlier calls. A rectangle also grows into a zone that continues it exactly. Fails
+ * at the first zone whose box has no width; the rectangles made until then stay. */
+TALMIR_API int32_t xtr_div_rect(xtr_handle* handle);
+/** Returns the index of the first rectangle, or -1. */
+TALMIR_API int32_t xtr_get_rzone_first(const xtr_handle* handle);
+/** Returns the index of the rectangle after `index`, or -1. */
+TALMIR_API int32_t xtr_get_rzone_next(const xtr_handle* handle, int32_t index);
+TALMIR_API int32_t xtr_get_rzone_coord(const xtr_handle* handle, uint32_t index, uint16_t* x_min,
+                                       uint16_t* x_max, uint16_t* y_min, uint16_t* y_max);
+/** Copies a rectangle as xtr_do_zone copies a zone. */
+TALMIR_API int32_t xtr_do_rzone(const xtr_handle* handle, uint32_t index, void* out, uint16_t out_width,
+                                uint16_t out_height);
+/** Hands copy_polygon (x_max, y_min), (x_max, y_max), (x_min, y_max) and (x_min, y_min) of a rectangle,
+ * unmoved. */
+TALMIR_API int32_t xtr_copy_rzone(const xtr_handle* handle, uint32_t index, void* arg);
 
 #ifdef __cplusplus
 }

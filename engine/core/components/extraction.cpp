@@ -14,7 +14,6 @@ constexpr int max_boxes = 100000;
 
 constexpr int mask_reduction = 4;
 
-constexpr std::less<uint32_t> compare_ints_ascending;
 constexpr std::less<std::tuple<int, int, int32_t>> compare_triples_ascending;
 
 /// The labeller's policy: counts a component's shape, and makes a box of it if it passes the limits.
@@ -121,7 +120,7 @@ private:
     Span inner_{INT_MIN, INT_MAX};
 };
 
-/// The columns that a zone covers, row after row. Each side toggles the cover between its two ends.
+/// The columns that a zone covers, row after row.
 class ZoneRows {
 public:
     ZoneRows(const zn_zone& zone, const SideList& sides) : sides_(sides), next_side_(zone.first_row_side) {}
@@ -130,23 +129,16 @@ public:
     {
         for (; next_side_ != no_item && sides_[next_side_].view2.pos == y;
              next_side_ = sides_[next_side_].next_row) {
-            toggle(sides_[next_side_].view2.start);
-            toggle(sides_[next_side_].view2.end);
+            const Segment& side = sides_[next_side_].view2;
+            cover_.toggle(checked_size(side.start, max_coordinate), checked_size(side.end, max_coordinate));
         }
-        return {bounds_.data(), static_cast<int>(bounds_.size())};
+        return cover_.spans();
     }
 
 private:
-    void toggle(int x)
-    {
-        const uint32_t bound = checked_size(x, max_coordinate);
-        const auto place = std::ranges::lower_bound(bounds_, bound, compare_ints_ascending);
-        place != bounds_.end() && *place == bound ? bounds_.erase(place) : bounds_.insert(place, bound);
-    }
-
     const SideList& sides_;
     int32_t next_side_;
-    std::vector<uint32_t> bounds_;
+    ColumnCover cover_;
 };
 
 /// Reads the runs of a row inside its intervals, with the mask laid over the page.

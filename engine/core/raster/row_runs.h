@@ -1,6 +1,7 @@
 // A 1-bit row read as runs.
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "engine/core/memory/buffer.h"
@@ -68,6 +69,27 @@ public:
 
 private:
     Buffer<uint32_t> bounds_;
+};
+
+inline constexpr std::less<uint32_t> compare_ints_ascending;
+
+/// The columns that a zone covers on the way down: each of its sides toggles those between its two ends.
+class ColumnCover {
+public:
+    /// The ends may come in either order.
+    void toggle(uint32_t one_end, uint32_t other_end)
+    {
+        for (const uint32_t bound : {one_end, other_end}) {
+            const auto place = std::ranges::lower_bound(bounds_, bound, compare_ints_ascending);
+            place != bounds_.end() && *place == bound ? bounds_.erase(place) : bounds_.insert(place, bound);
+        }
+    }
+
+    /// Lasts until the next toggle.
+    RowRuns spans() const { return {bounds_.data(), static_cast<int>(bounds_.size())}; }
+
+private:
+    std::vector<uint32_t> bounds_;
 };
 
 }  // namespace talmir
