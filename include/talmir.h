@@ -112,6 +112,13 @@ TALMIR_API int32_t despeckl_cb_mem(uint8_t* bits, uint16_t height, uint16_t widt
 TALMIR_API int32_t despeckl_ccb_mem(uint8_t* bits, uint32_t height, int32_t width, uint32_t bytes_per_line,
                                     despeckle_filter_callback filter, void* context, uint32_t distance);
 
+/** Despeckles only the speckled regions of the page: those where a window of 65 x 65 pixels has more than
+ * level / 150 colour changes a pixel, along its rows and along its columns. 15 is a usual level, and from 150
+ * on nothing is speckled. A component is cut at the edge of a region, and its part inside is erased when that
+ * has at most max_pixels. A page of 32 pixels or less either way stays as it is. resolution has no effect. */
+TALMIR_API int32_t despeckl_selective(uint8_t* bits, uint32_t height, uint32_t width, int32_t bytes_per_line,
+                                      uint16_t resolution, uint32_t max_pixels, int32_t level);
+
 /** Erases the components that are taller than max_height, or have fewer pixels than min_density times the
  * longer side of their bounding box. Gaps of one pixel within a row count as black for this, but stay white.
  * A min_density of 32768 or more counts as negative and, like 0, erases nothing. */

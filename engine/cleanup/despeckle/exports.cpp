@@ -1,4 +1,5 @@
 #include "engine/cleanup/despeckle/despeckle.h"
+#include "engine/cleanup/despeckle/selective.h"
 #include "engine/cleanup/despeckle/shape_filter.h"
 #include "engine/core/boundary.h"
 #include "talmir.h"
@@ -43,6 +44,15 @@ int32_t despeckl_ccb_mem(uint8_t* bits, uint32_t height, int32_t width, uint32_t
         const Bitmap page = checked_bitmap(bits, height, width, bytes_per_line, max_coordinate);
         require(filter != nullptr || page.empty());
         despeckle_with_margin(filter, context, saturated(distance), page);
+    });
+}
+
+int32_t despeckl_selective(uint8_t* bits, uint32_t height, uint32_t width, int32_t bytes_per_line,
+                           uint16_t resolution, uint32_t max_pixels, int32_t level)
+{
+    return guarded([&] {
+        despeckle_selective_mem(checked_bitmap(bits, height, width, bytes_per_line, max_coordinate),
+                                resolution, max_pixels, level);
     });
 }
 
