@@ -35,26 +35,26 @@ int despeckle_components(logger_holder* log, uint32_t max_pixels, Colour colour,
     const auto is_small = [max_pixels](const Component& component) {
         return static_cast<uint32_t>(component.pixels) <= max_pixels;
     };
-    const auto erase_small = [&](const Component& component, ComponentRuns runs) {
+    const auto erase_small_components = [&](const Component& component, ComponentRuns runs) {
         if (is_small(component)) paint_runs(page, runs, opposite(colour));
     };
-    return for_each_component(log, page, page.bounds(), colour, erase_small, is_small);
+    return for_each_component(log, page, page.bounds(), colour, erase_small_components, is_small);
 }
 
 int despeckle_components_cb(logger_holder* log, despeckle_filter_callback filter, void* context,
                             Colour colour, Bitmap page)
 {
-    const auto erase_rejected = [&](const Component& component, ComponentRuns runs) {
+    const auto erase_components_cb = [&](const Component& component, ComponentRuns runs) {
         if (filter(context, component.box.height(), component.box.width(), component.pixels) == 1)
             paint_runs(page, runs, opposite(colour));
     };
-    return for_each_component(log, page, page.bounds(), colour, erase_rejected);
+    return for_each_component(log, page, page.bounds(), colour, erase_components_cb);
 }
 
 int remove_marked_components(logger_holder* log, Colour colour, ConstBitmap marker, Bitmap page)
 {
     bool erased = false;
-    const auto erase_marked = [&](const Component&, ComponentRuns runs) {
+    const auto erase_marked_components = [&](const Component&, ComponentRuns runs) {
         for (const PixelRun& run : runs) {
             if (!span_has(marker.row(run.y), run.x0, run.x1, Colour::black)) continue;
             paint_runs(page, runs, opposite(colour));
@@ -62,7 +62,8 @@ int remove_marked_components(logger_holder* log, Colour colour, ConstBitmap mark
             return;
         }
     };
-    return for_each_component(log, page, page.bounds(), colour, erase_marked) < 0 ? status_failed : erased;
+    return for_each_component(log, page, page.bounds(), colour, erase_marked_components) < 0 ? status_failed
+                                                                                             : erased;
 }
 
 void despeckle_with_margin(uint32_t max_pixels, int distance, Bitmap page)

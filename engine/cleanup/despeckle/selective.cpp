@@ -6,6 +6,7 @@
 #include "common/image/stats/integral_image_stats.h"
 #include "engine/cleanup/despeckle/despeckle.h"
 #include "engine/core/boundary.h"
+#include "engine/core/raster/bitmap_ops.h"
 #include "engine/core/raster/stt_image.h"
 
 namespace talmir {
@@ -45,7 +46,7 @@ struct Interval {
     int first, last;
 
     int64_t length() const { return last - first + 1; }
-    /// What lies up to here is subtracted. At the page's edge that is the window's own first line.
+    /// The sums up to this line are subtracted. At the page's edge it is the window's own first line.
     int before() const { return std::max(first - 1, 0); }
 };
 
@@ -130,18 +131,6 @@ BasicImage mask_of_all_pixels(const common::Image& page, const IntegralImageStat
     return mask;
 }
 
-/// Replaces each byte of the rows of `dst` by `combine(that byte, byte of a, byte of b)`.
-template <class Combine>
-void combine_rows(Bitmap dst, ConstBitmap a, ConstBitmap b, Combine combine)
-{
-    const ptrdiff_t bytes = dst.row_bytes();
-    for (int y = 0; y < dst.height; ++y) {
-        uint8_t* out = dst.row(y);
-        const uint8_t *row_a = a.row(y), *row_b = b.row(y);
-        for (ptrdiff_t i = 0; i < bytes; ++i) out[i] = combine(out[i], row_a[i], row_b[i]);
-    }
-}
-
 }  // namespace
 
 bool changes_exceed_tenth(int64_t area, int64_t h_changes, int64_t v_changes)
@@ -184,16 +173,20 @@ BasicImage selective_despeckle_pixelwise(const common::Image& page, ChangeWindow
 void despeckle_selective_mem(Bitmap page, uint16_t resolution, uint32_t max_pixels, int level)
 {
     if (page.empty()) return;
-    const BasicImage mask = despeckle_selective_buffer(page, level);
     boost::shared_ptr<stt_image> copy;
-    const Bitmap inside =
-        checked(make_stt_image(copy, page.height, page.width, word_stride(page.width), resolution)).view();
+    require(make_stt_image(copy, page.height, page.width, word_stride(page.width), resolution) != nullptr);
+    const Bitmap kept = copy->view();
+    copy_rows(page, kept);
 
-    combine_rows(inside, page, mask.bitmap(),
-                 [](uint8_t, uint8_t ink, uint8_t marked) { return ink & marked; });
-    require_ok(despeckle_components(nullptr, max_pixels, Colour::black, inside));
-    combine_rows(page, inside, mask.bitmap(),
-                 [](uint8_t ink, uint8_t kept, uint8_t marked) { return ink & (kept | ~marked); });
+    BasicImage mask = despeckle_selective_buffer(kept, level);
+    bitmap_and(kept, mask.bitmap());
+    require_ok(despeckle_components(nullptr, max_pixels, Colour::black, kept));
+
+    const Bitmap cleared = mask.bitmap();
+    bitmap_andnot(cleared, kept);
+    for (int y = 0; y < page.height; ++y)
+        combine_span(page.row(y), 0, cleared.row(y), 0, page.width,
+                     [](Word ink, Word gone) { return ink & ~gone; });
 }
 
 }  // namespace talmir

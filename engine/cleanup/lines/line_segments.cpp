@@ -21,14 +21,15 @@ int detect_line_segments(logger_holder* log, Bitmap page, Rect window, uint32_t 
     const auto ask = [&](const Component& c) {
         return is_short(context, c.box.x0, c.box.x1, c.box.y0, c.box.y1, c.pixels);
     };
-    const auto erase_or_list = [&](const Component& component, ComponentRuns runs) {
+    const auto finish_line_segments = [&](const Component& component, ComponentRuns runs) {
         const int32_t answer = ask(component);
         if (answer == 1) paint_runs(page, runs, eraser);
         if (answer != 0) return;
+        // A full list is reported like one that cannot grow.
         if (segments.count() >= max_line_segments) throw std::bad_alloc();
         segments.add(Box16::of(component.box), at_head);
     };
-    return for_each_component(log, page, window, colour_from_code(colour), erase_or_list,
+    return for_each_component(log, page, window, colour_from_code(colour), finish_line_segments,
                               [&](const Component& component) { return ask(component) != 0; });
 }
 
