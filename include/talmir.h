@@ -424,8 +424,7 @@ TALMIR_API int32_t cropbmp(uint32_t colour, const uint8_t* source, uint32_t heig
  *
  * The surround starts at edge pixels whose grey value is below dark_threshold, and grows into pixels below
  * grow_threshold that differ from their neighbours by less than max_step; all three compare as signed. Also
- * painted are 8 pixels around it and a frame, 8 pixels wide at the top and left and 9 at the bottom and
- * right.
+ * painted are 8 pixels around it and a frame: 8 pixels at the top and left, 9 at the bottom and right.
  *
  * x0, x1, y0 and y1 receive the first and the LAST column and row that have unpainted pixels; a row needs
  * eight of them from a multiple of 8 on. When no row has, they receive width / 2, width / 2 + 1, height / 2
