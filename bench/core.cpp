@@ -1,5 +1,5 @@
 // The mechanisms that the families stand on, which no export reaches on their own. The labeller's time
-// for each run should be much the same on any kind of page, and a run pass's the same for any size.
+// for each run should be much the same on any kind of page, and a run pass's for any size.
 #include "bench/harness.h"
 #include "engine/core/components/component_runs.h"
 #include "engine/core/morphology/run_passes.h"

@@ -438,9 +438,227 @@ TALMIR_API int32_t perspective_transformation_color(uint8_t* src, uint8_t* dst, 
  * Despeckle, lines and underlines
  * ------------------------------------------------------------------------------------------------------- */
 
+/* These functions edit a 1-bit page in place, except extract_underline. A row needs (width + 7) / 8 bytes,
+ * and the bits after the width stay as they are. A page of height or width 0 succeeds. After a failure the
+ * page is as it came, unless a comment says otherwise.
+ *
+ * A component is a set of black pixels that are connected through sides or corners. The despeckl_ functions
+ * and pre_tva take heights and widths up to 32766. */
+
+/** Erases every component of at most max_pixels pixels. The memory that it needs does not grow with the
+ * height. After a failure some of the speckles may be gone. */
+TALMIR_API int32_t despeckl_mem(uint8_t* bits, uint16_t height, uint16_t width, uint16_t bytes_per_line,
+                                uint32_t max_pixels);
+/** The same, but spares a speckle that comes within distance + 1 rows and columns of a larger component,
+ * such as the dot of an i. With a distance of 0 it is despeckl_mem, and spares none. */
+TALMIR_API int32_t despeckl_c_mem(uint8_t* bits, uint32_t height, int32_t width, uint32_t bytes_per_line,
+                                  uint32_t max_pixels, uint32_t distance);
+
+/** Judges a component by the size of its bounding box and its pixel count: 1 erases it, and any other answer
+ * keeps it. It is called on the caller's thread, for the components in the order of their last rows. Those
+ * that end on one row come in the order of their first runs; where parts that began separately meet, the
+ * whole takes the place of the part on the left. */
+typedef int32_t (*despeckle_filter_callback)(void* context, uint32_t height, uint32_t width,
+                                             uint32_t pixel_count);
+
+/** Asks filter once about each component. After a failure some of the rejected ones may be gone. */
+TALMIR_API int32_t despeckl_cb_mem(uint8_t* bits, uint16_t height, uint16_t width, uint16_t bytes_per_line,
+                                   despeckle_filter_callback filter, void* context);
+/** The same when distance is 0. Otherwise filter is then asked a second time, about each component of the
+ * page with the survivors grown by distance on all sides. A pixel stays when either round keeps it. */
+TALMIR_API int32_t despeckl_ccb_mem(uint8_t* bits, uint32_t height, int32_t width, uint32_t bytes_per_line,
+                                    despeckle_filter_callback filter, void* context, uint32_t distance);
+
+/** Despeckles only the speckled regions of the page: those where a window of 65 x 65 pixels has more than
+ * level / 150 colour changes a pixel, along its rows and along its columns. 15 is a usual level, and from 150
+ * on nothing is speckled. A component is cut at the edge of a region, and its part inside is erased when that
+ * has at most max_pixels. A page of 32 pixels or less either way stays as it is. resolution has no effect. */
+TALMIR_API int32_t despeckl_selective(uint8_t* bits, uint32_t height, uint32_t width, int32_t bytes_per_line,
+                                      uint16_t resolution, uint32_t max_pixels, int32_t level);
+
+/** Erases the components that are taller than max_height, or have fewer pixels than min_density times the
+ * longer side of their bounding box. Gaps of one pixel within a row count as black for this, but stay white.
+ * A min_density of 32768 or more counts as negative and, like 0, erases nothing. */
+TALMIR_API int32_t pre_tva(uint8_t* bits, uint32_t height, int32_t width, uint32_t bytes_per_line,
+                           uint32_t max_height, uint16_t min_density);
+
+/* Line removal with a handle: lrm_init_mem, any setters, lrm_do_horz and lrm_do_vert as often as wanted, and
+ * lrm_exit. */
+typedef struct lrm_handle lrm_handle;
+
+/** A handle with the default settings and the whole page as its zone, or null. The page is not copied: it
+ * must stay valid for the lrm_do_ calls. */
+TALMIR_API lrm_handle* lrm_init_mem(uint8_t* page, uint16_t height, uint16_t width, uint16_t bytes_per_line);
+/** Limits the work to columns x0 .. x1 - 1 of rows y0 .. y1 - 1; nothing outside is measured or changed.
+ * Fails, keeping the old zone, when the rectangle is empty or reaches beyond the page. */
+TALMIR_API int32_t lrm_set_zone(lrm_handle* handle, uint16_t x0, uint16_t x1, uint16_t y0, uint16_t y1);
+
+/* Six settings for each direction, in pixels, with their defaults. Every value is accepted.
+ *   min_length    128  The shortest run that is a line. With 0 every run is one.
+ *   max_thickness  16  Runs across the direction that are at least this long stay: crossing strokes and thick
+ *                      bars. With 0 everything stays.
+ *   max_gap         2  Shorter gaps do not interrupt a line.
+ *   dilate          1  How far a line may waver to either side.
+ *   clean_x         1  The columns that are also erased to the left and right of a line.
+ *   clean_y         1  The rows that are also erased above and below it.
+ * Beside a vertical line dilate + clean_x columns are cleared on each side. The margin of a horizontal line
+ * is measured from the black pixels within dilate rows of it. */
+TALMIR_API int32_t lrm_set_horz_min_length(lrm_handle* handle, uint16_t value);
+TALMIR_API int32_t lrm_set_horz_max_thickness(lrm_handle* handle, uint16_t value);
+TALMIR_API int32_t lrm_set_horz_max_gap(lrm_handle* handle, uint16_t value);
+TALMIR_API int32_t lrm_set_horz_dilate(lrm_handle* handle, uint16_t value);
+TALMIR_API int32_t lrm_set_horz_clean_x(lrm_handle* handle, uint16_t value);
+TALMIR_API int32_t lrm_set_horz_clean_y(lrm_handle* handle, uint16_t value);
+TALMIR_API int32_t lrm_set_vert_min_length(lrm_handle* handle, uint16_t value);
+TALMIR_API int32_t lrm_set_vert_max_thickness(lrm_handle* handle, uint16_t value);
+TALMIR_API int32_t lrm_set_vert_max_gap(lrm_handle* handle, uint16_t value);
+TALMIR_API int32_t lrm_set_vert_dilate(lrm_handle* handle, uint16_t value);
+TALMIR_API int32_t lrm_set_vert_clean_x(lrm_handle* handle, uint16_t value);
+TALMIR_API int32_t lrm_set_vert_clean_y(lrm_handle* handle, uint16_t value);
+
+/** These remove the horizontal, or the vertical, lines of the zone with the settings of the moment. */
+TALMIR_API int32_t lrm_do_horz(lrm_handle* handle);
+TALMIR_API int32_t lrm_do_vert(lrm_handle* handle);
+/** Frees the handle, and leaves the page alone. */
+TALMIR_API int32_t lrm_exit(lrm_handle* handle);
+
+/** These remove thin horizontal, or vertical, lines from the whole page.
+ *
+ * Solid areas are set aside first: runs of at least solid_min_length that stack up to max_thickness across
+ * gaps shorter than solid_max_gap. In the rest, a line is a run of at least min_length once gaps shorter than
+ * max_gap are closed. Whatever is thinner than max_thickness is erased within dilate pixels of a line, but
+ * comes back where it joins a stroke across a gap shorter than max_thickness. A length of 2^31 or more acts
+ * like 0. */
+TALMIR_API int32_t linerm_h(uint8_t* page, uint32_t height, int32_t width, uint32_t bytes_per_line,
+                            uint32_t max_thickness, uint32_t min_length, uint32_t max_gap,
+                            uint32_t solid_min_length, uint32_t solid_max_gap, uint32_t dilate);
+TALMIR_API int32_t linerm_v(uint8_t* page, uint32_t height, int32_t width, uint32_t bytes_per_line,
+                            uint32_t max_thickness, uint32_t min_length, uint32_t max_gap,
+                            uint32_t solid_min_length, uint32_t solid_max_gap, uint32_t dilate);
+
+/** Copies the horizontal (direction 0) or vertical (any other) line segments of src to dst, and returns how
+ * many columns, or rows, they cover; or -1, and dst may then hold anything. src and dst are separate buffers
+ * of height x bytes_per_line bytes, and every bit of a row counts as a pixel.
+ *
+ * A pixel reaches dst when it lies in a run of at least cross_length along the direction, which may waver by
+ * dilation to either side, and in no run of line_length or more across it. Then, in columns x_start ..
+ * x_end - 1 only, the components that extend further than limit along the direction are the segments, and the
+ * others are erased. A length or limit of 2^31 or more acts like 0.
+ *
+ * With colour 1 the components are white, and short ones are blackened; higher colours count the same
+ * segments but erase nothing. Fails when height or x_end is above 32766, x_start is above x_end, x_end is
+ * beyond the row, or there are more than 100000 segments. */
+TALMIR_API int32_t extract_underline(uint32_t colour, uint32_t direction, uint32_t limit,
+                                     uint32_t cross_length, uint32_t line_length, uint32_t dilation,
+                                     const uint8_t* src, uint8_t* dst, uint32_t height,
+                                     uint32_t bytes_per_line, uint32_t x_start, uint32_t x_end);
+
 /* ----------------------------------------------------------------------------------------------------------
  * Borders, regions and polygons
  * ------------------------------------------------------------------------------------------------------- */
+
+/* A colour argument selects the pixels of a 1-bit page that a function works on: 0 the black ones, any other
+ * value the white ones. A 1-bit row needs (width + 7) / 8 bytes. A page of height or width 0 succeeds. A
+ * call that fails has written nothing. */
+
+/** Copies a 1-bit page without its border: the runs of the colour that are linked to an edge, through sides
+ * or corners, get the other colour. Links are followed once down the page and then once up, so what can only
+ * be reached by turning down again stays. destination has height x bytes_per_line bytes, all of which are
+ * written; the call fails when it overlaps source. */
+TALMIR_API int32_t cropbmp(uint32_t colour, const uint8_t* source, uint32_t height, uint32_t width,
+                           int32_t bytes_per_line, uint8_t* destination);
+
+/** Paints the dark surround of a page white, in place, and finds the content. type is 1 for grey, 2 for BGR,
+ * 3 for RGB, and 4 for four bytes a pixel: one that is left alone, then RGB.
+ *
+ * The surround starts at edge pixels whose grey value is below dark_threshold, and grows into pixels below
+ * grow_threshold that differ from their neighbours by less than max_step; all three compare as signed. Also
+ * painted are 8 pixels around it and a frame: 8 pixels at the top and left, 9 at the bottom and right.
+ *
+ * x0, x1, y0 and y1 receive the first and the LAST column and row that have unpainted pixels; a row needs
+ * eight of them from a multiple of 8 on. When no row has, they receive width / 2, width / 2 + 1, height / 2
+ * and height / 2 + 1. A page under 24 pixels either way is not painted, and gives 0, width, 0 and height. */
+TALMIR_API int32_t cropimg(uint8_t* image, uint32_t type, uint32_t height, uint32_t width,
+                           int32_t bytes_per_line, uint32_t dark_threshold, uint32_t grow_threshold,
+                           uint32_t max_step, uint32_t* x0, uint32_t* x1, int32_t* y0, uint32_t* y1);
+
+/* To the next four functions a height or width of 0 or below is an empty page, not a failure. The colour
+ * ones take the row length in PIXELS of three bytes, and keep the bytes in the image's order. */
+
+/** Walks in from both ends of every row and column to the first pixel that is not pure white, and writes the
+ * truncated mean of those pixels to the three bytes of out: black when there is none. */
+TALMIR_API int32_t cropcolor_get(uint8_t* out, const uint8_t* image, uint32_t height, int32_t width,
+                                 uint32_t stride_in_pixels);
+/** The same for a grey page and one byte, but the first and last rows are not walked, the walks to the right
+ * leave out the first and last columns, and the answer is 255 when there is none. */
+TALMIR_API int32_t cropgrey_get(uint8_t* out, const uint8_t* image, int32_t height, int32_t width,
+                                int32_t bytes_per_line);
+/** These replace every pixel that equals from by to, in place. */
+TALMIR_API int32_t cropcolor_replace(const uint8_t* from, const uint8_t* to, uint8_t* image, int32_t height,
+                                     int32_t width, uint32_t stride_in_pixels);
+TALMIR_API int32_t cropgrey_replace(uint8_t from, uint8_t to, uint8_t* image, int32_t height, int32_t width,
+                                    int32_t bytes_per_line);
+
+/* Regions: the components of a 1-bit page, connected through sides or corners. They are numbered from 0 in
+ * the order of their last rows. From 32000 components on, single pixels are dropped, and then ever larger
+ * components to stay below 100000; later ones take their numbers. Several threads may read one handle. */
+typedef struct mcrop_handle mcrop_handle;
+
+/** Finds the regions of a page of up to 32766 pixels either way, or returns null. The page is not kept. */
+TALMIR_API mcrop_handle* mcrop_set(uint32_t colour, const uint8_t* bits, uint32_t height, uint32_t width,
+                                   uint32_t bytes_per_line);
+/** The number of regions, or -1. */
+TALMIR_API int32_t mcrop_nbr(const mcrop_handle* handle);
+/** A region's bounding box, columns x0 .. x1 - 1 of rows y0 .. y1 - 1, and its number of pixels. */
+TALMIR_API int32_t mcrop_rect(const mcrop_handle* handle, uint32_t index, uint32_t* x0, uint32_t* x1,
+                              uint32_t* y0, uint32_t* y1, uint32_t* pixels);
+/** Clears all dst_height x dst_bytes_per_line bytes of dst, and copies the bits that src has under the region
+ * so that its box lands in the top left corner. Fails when the box does not fit either image. Note that the
+ * source's row length comes BEFORE its width. */
+TALMIR_API int32_t mcrop_bmp(const mcrop_handle* handle, uint32_t index, const uint8_t* src,
+                             uint32_t src_height, uint32_t src_bytes_per_line, uint32_t src_width,
+                             uint8_t* dst, uint32_t dst_height, uint32_t dst_width,
+                             uint32_t dst_bytes_per_line);
+/** The same for pixels of any number of bytes, except that dst is not cleared: what the region does not cover
+ * stays as it is. */
+TALMIR_API int32_t mcrop_img(const mcrop_handle* handle, uint32_t bytes_per_pixel, uint32_t index,
+                             const uint8_t* src, uint32_t src_height, uint32_t src_width,
+                             uint32_t src_bytes_per_line, uint8_t* dst, uint32_t dst_height,
+                             uint32_t dst_width, uint32_t dst_bytes_per_line);
+/** Frees the handle. */
+TALMIR_API int32_t mcrop_upset(mcrop_handle* handle);
+
+/** Fills the holes of the shapes of a 1-bit page, in place. A sweep fills each gap between two runs of a row
+ * that one run of the row before covers, as that row was filled. A gap is filled on the page when both the
+ * sweep from the top and the one from the bottom fill it. */
+TALMIR_API int32_t mcrop_fill(uint32_t colour, uint8_t* bits, uint32_t height, uint32_t width,
+                              uint32_t bytes_per_line);
+
+/* Polygons: the outer outlines of the regions that mcrop_set would find, without their holes. The region
+ * that ends lowest comes first. Parts that meet only at a corner are separate zones when the lower one is on
+ * the right, and one zone when it is on the left.
+ *
+ * Coordinates name pixel corners: the pixel at (x, y) reaches from (x, y) to (x + 1, y + 1). An outline is
+ * given by its horizontal sides, each of which starts in the column where the one before it ends. The first
+ * is the topmost, and runs from right to left. */
+typedef struct polyg_handle polyg_handle;
+
+/** Traces a page of up to 32766 pixels either way, or returns null. The page is not kept. */
+TALMIR_API polyg_handle* polyg_set(uint32_t colour, const uint8_t* bits, uint32_t height, uint32_t width,
+                                   uint32_t bytes_per_line);
+/** The number of zones, or -1. They are numbered from 0. */
+TALMIR_API int32_t polyg_nbr(const polyg_handle* handle);
+/** A zone's bounding box and its number of horizontal sides. */
+TALMIR_API int32_t polyg_zone(const polyg_handle* handle, uint32_t zone, uint32_t* x0, uint32_t* x1,
+                              uint32_t* y0, uint32_t* y1, uint32_t* count);
+/** These give a zone's first side, and each further one. polyg_get_next returns -1 after the last side, and
+ * before any polyg_get_first. Each zone keeps its own place in the handle, so only one thread may walk it. */
+TALMIR_API int32_t polyg_get_first(polyg_handle* handle, uint32_t zone, uint32_t* y, uint32_t* x_from,
+                                   uint32_t* x_to);
+TALMIR_API int32_t polyg_get_next(polyg_handle* handle, uint32_t zone, uint32_t* y, uint32_t* x_from,
+                                  uint32_t* x_to);
+/** Frees the handle. */
+TALMIR_API int32_t polyg_upset(polyg_handle* handle);
 
 /* ----------------------------------------------------------------------------------------------------------
  * MRC segmentation

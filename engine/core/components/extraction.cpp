@@ -184,6 +184,69 @@ private:
     RunScanner mask_scanner_;
 };
 
+/// Counting the runs first costs less than growing their list, and halves its peak memory.
+int reserve_runs(logger_holder* log, Colour colour, ConstBitmap page, Rect window, RunList& runs)
+{
+    if (window.x0 < 0 || window.y0 < 0) return status_failed;
+    const auto count = static_cast<int32_t>(count_runs(colour, page, window));
+    if (reporting_out_of_memory(log, code_no_list_item, [&] { runs.expect_more(count); }) == 0) return 0;
+    return report_failure(log, code_joining_failed);
+}
+
+int place_of(const run& r)
+{
+    return r.y * (max_coordinate + 1) + r.x0;
+}
+
+/// Relinks the runs of every box in the order of their nodes, in one walk through the list. Returns the boxes
+/// whose runs are then still not sorted by row and column.
+std::vector<stt_box*> relink_runs_by_node(BoxList& boxes, RunList& runs)
+{
+    struct Owner {
+        stt_box* box;
+        RunChain chain{};
+        bool sorted = true;
+    };
+    std::vector<Owner> owners;
+    std::vector<int32_t> owner_of(runs.slots(), no_item);
+    for (stt_box& box : boxes) {
+        for (int32_t node = box.first_run; node != no_item; node = runs[node].next)
+            owner_of[node] = static_cast<int32_t>(owners.size());
+        owners.push_back({&box});
+    }
+
+    for (int32_t node = 0; node < runs.slots(); ++node) {
+        if (owner_of[node] == no_item) continue;
+        Owner& owner = owners[owner_of[node]];
+        owner.sorted &=
+            owner.chain.last == no_item || place_of(runs[owner.chain.last]) <= place_of(runs[node]);
+        runs[node].next = no_item;
+        owner.chain.append(runs, node);
+    }
+    for (const Owner& owner : owners) owner.box->first_run = owner.chain.first;
+
+    std::vector<stt_box*> unsorted;
+    for (const Owner& owner : owners) {
+        if (!owner.sorted) unsorted.push_back(owner.box);
+    }
+    return unsorted;
+}
+
+void sort_runs_of(stt_box& box, RunList& runs)
+{
+    std::vector<int32_t> order;
+    for (int32_t node = box.first_run; node != no_item; node = runs[node].next) order.push_back(node);
+    std::ranges::sort(order, compare_triples_ascending,
+                      [&](int32_t node) { return std::tuple(runs[node].y, runs[node].x0, node); });
+
+    RunChain sorted;
+    for (const int32_t node : order) {
+        runs[node].next = no_item;
+        sorted.append(runs, node);
+    }
+    box.first_run = sorted.first;
+}
+
 }  // namespace
 
 int scan_components(logger_holder* log, const component_params& params, Colour colour, bool drop_border,
@@ -233,7 +296,8 @@ int extract_components(logger_holder* log, const component_params& params, Colou
     });
     if (status < 0) return status;
 
-    if (scan_components(log, params, colour, drop_border, {page}, zone, sides, boxes, runs) < 0) {
+    if ((runs && reserve_runs(log, colour, page, window, *runs) < 0) ||
+        scan_components(log, params, colour, drop_border, {page}, zone, sides, boxes, runs) < 0) {
         return report_failure(log, code_components_failed);
     }
     return 0;
@@ -242,20 +306,8 @@ int extract_components(logger_holder* log, const component_params& params, Colou
 int sort_component_runs(logger_holder* log, BoxList& boxes, RunList& runs)
 {
     return reporting_out_of_memory(log, code_no_work_vector, [&] {
-        std::vector<int32_t> order;
-        for (stt_box& box : boxes) {
-            order.clear();
-            for (int32_t node = box.first_run; node != no_item; node = runs[node].next) order.push_back(node);
-            std::ranges::sort(order, compare_triples_ascending,
-                              [&](int32_t node) { return std::tuple(runs[node].y, runs[node].x0, node); });
-
-            RunChain sorted;
-            for (const int32_t node : order) {
-                runs[node].next = no_item;
-                sorted.append(runs, node);
-            }
-            box.first_run = sorted.first;
-        }
+        // Extraction into an empty list numbers the runs in the very order that is wanted.
+        for (stt_box* box : relink_runs_by_node(boxes, runs)) sort_runs_of(*box, runs);
     });
 }
 

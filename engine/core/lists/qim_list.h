@@ -2,6 +2,7 @@
 // Erased nodes are used again before new ones are made, the last erased first.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -99,6 +100,21 @@ public:
 protected:
     bool has_free_node() const { return free_head_ != no_item; }
 
+    /// Whether the next node is a new one, and needs no allocation.
+    bool has_spare_link() const
+    {
+        return !has_free_node() && links_.size() < std::min<size_t>(links_.capacity(), INT32_MAX);
+    }
+
+    int32_t append_spare_link()
+    {
+        const int32_t node = slots();
+        links_.emplace_back() = {tail_, no_item, true};
+        next_of(tail_) = node;
+        ++count_;
+        return tail_ = node;
+    }
+
 private:
     int32_t& next_of(int32_t node) { return node == no_item ? head_ : links_[node].next; }
     int32_t& prev_of(int32_t node) { return node == no_item ? tail_ : links_[node].prev; }
@@ -171,10 +187,21 @@ public:
     /// Adds `item` and returns its node. Unlike the other operations it throws when memory runs out.
     int32_t add(T item, int32_t pos = at_tail)
     {
+        if (pos == at_tail && has_spare_link() && items_.size() == static_cast<size_t>(slots())) [[likely]] {
+            items_.push_back(std::move(item));
+            return append_spare_link();
+        }
         const int32_t node = add_item(pos);
         if (node == no_item) throw std::bad_alloc();
         items_[node] = std::move(item);
         return node;
+    }
+
+    /// Makes room for `n` more items at once. Throws when memory runs out.
+    void expect_more(int32_t n)
+    {
+        items_.reserve(size_t{1} * slots() + n);
+        if (reserve(static_cast<int32_t>(size_t{1} * slots() + n)) < 0) throw std::bad_alloc();
     }
 
     /// Null unless `node` is used.

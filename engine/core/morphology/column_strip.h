@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/memory/buffer.h"
+#include "engine/core/morphology/merge.h"
 #include "engine/core/raster/views.h"
 
 namespace talmir {
@@ -15,8 +16,6 @@ namespace talmir {
 /// pass looks upwards.
 class ColumnStrip {
 public:
-    enum class Merge { replace, add, clear };
-
     ColumnStrip(Bitmap page, Rect window, int lead);
 
     /// Loads the first strip or the next one; false when none is left.

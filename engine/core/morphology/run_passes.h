@@ -1,7 +1,7 @@
 // One-dimensional morphology along the rows or columns of a window of a 1-bit page, in place.
 //
 // Every line is computed from the window as it was before the pass. Pixels outside the window count as
-// white and never change; the window must lie inside the rows and their padding. The cost does not depend
+// white and never change; the window must lie inside the rows and their padding. The cost hardly depends
 // on `n`. A pass returns 0, at once when `n` is 0 or the window is empty; when memory runs out it reports
 // that and returns -1 with the page unchanged.
 #pragma once

@@ -19,7 +19,7 @@ struct Span {
 
 /// Writes the start and the exclusive end of each run of `colour` among the `length` pixels from
 /// `start_bit` on, as columns of the row clipped to that segment, and returns how many bounds it wrote.
-/// `bounds` needs room for `length` + 1.
+/// `bounds` needs room for `length` + 1, any of which it may overwrite.
 int get_row_runs(Colour colour, const uint8_t* row, int start_bit, int length, uint32_t* bounds);
 
 inline int get_row_black_runs(const uint8_t* row, int start_bit, int length, uint32_t* bounds)
@@ -28,6 +28,9 @@ inline int get_row_black_runs(const uint8_t* row, int start_bit, int length, uin
 }
 
 inline constexpr auto get_row_runs_bytewise = get_row_runs;
+
+/// How many runs of `colour` the rows of `window` have.
+int64_t count_runs(Colour colour, ConstBitmap page, Rect window);
 
 /// The runs of one row, from left to right: a view of its bounds.
 class RowRuns {

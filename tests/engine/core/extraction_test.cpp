@@ -75,6 +75,9 @@ TEST(Extraction, SortedRunsPaintThePageAgain)
     const BitPlane page = random_bitmap(random, 40, 70, 58);
     BoxList boxes;
     RunList runs;
+    // Erased nodes are used again from the last one down, so the top rows' runs get falling nodes.
+    for (int i = 0; i < 200; ++i) runs.add({});
+    for (int i = 0; i < 200; ++i) runs.erase(i);
     ASSERT_EQ(extract_components(nullptr, {}, Colour::white, false, page, page.bounds(), boxes, &runs), 0);
     ASSERT_EQ(sort_component_runs(nullptr, boxes, runs), 0);
 

@@ -44,9 +44,25 @@ TEST(RowRuns, BoundsAreWherePixelsChangeInsideTheSegment)
         }
         bounds.resize(get_row_runs(c.colour, c.row.data, c.x0, c.x1 - c.x0, bounds.data()));
         ASSERT_EQ(bounds, expected);
+        ASSERT_EQ(2 * count_runs(c.colour, c.row, {c.x0, c.x1, 0, 1}), std::ssize(expected));
         ASSERT_EQ(span_has(c.row.data, c.x0, c.x1, c.colour), !expected.empty());
     }
     EXPECT_EQ(get_row_black_runs(nullptr, 0, -3, nullptr), 0);
+}
+
+TEST(RowRuns, ALongBusyRowOnEveryTarget)
+{
+    Random random(3);
+    const BitPlane row = random_bitmap(random, 1, 9000, 20);
+    std::vector<uint32_t> expected;
+    for (int x = 0; x <= row.width; ++x) {
+        if (black_at(row, x, 0) != black_at(row, x - 1, 0)) expected.push_back(x);
+    }
+    on_every_target([&] {
+        std::vector<uint32_t> bounds(row.width + 1);
+        bounds.resize(get_row_black_runs(row.data, 0, row.width, bounds.data()));
+        EXPECT_EQ(bounds, expected);
+    });
 }
 
 TEST(Spans, PaintAndCopyTouchOnlyTheirPixels)

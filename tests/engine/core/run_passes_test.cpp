@@ -5,6 +5,7 @@
 #include "engine/core/log/loggers.h"
 #include "tests/support/allocation_probe.h"
 #include "tests/support/pictures.h"
+#include "tests/support/targets.h"
 
 namespace talmir::test {
 namespace {
@@ -88,20 +89,23 @@ TEST(RunPasses, MatchTheirDefinitionInAnyWindow)
 {
     Random random(1);
     for (int round = 0; round < 240; ++round) {
-        const BitPlane page = random_shapes(random, random.between(1, 40),
+        const BitPlane page = random_shapes(random, random.between(1, round % 16 ? 40 : 150),
                                             round % 8 ? random.between(1, 140) : random.between(500, 1100));
         const Rect window = round % 3 ? random_rect(random, page.bounds()) : page.bounds();
         const int n = round % 20 == 0  ? INT_MAX
+                      : round % 8 == 0 ? random.between(60, 300)
                       : round % 5 == 0 ? random.between(8, 45)
                                        : random.between(-1, 7);
         for (const PassCase& pass : passes) {
             for (const Axis axis : {Axis::horizontal, Axis::vertical}) {
-                BitPlane result = copy(page);
-                ASSERT_EQ(pass.pass(nullptr, axis, n, result, window), 0);
                 const BitPlane expected = naive_pass(pass, axis, n, page, window);
-                ASSERT_TRUE(same_pixels(with_padding(result), with_padding(expected)))
-                    << pass.name << (axis == Axis::horizontal ? "_h" : "_v") << ", n " << n << ", round "
-                    << round;
+                on_every_target([&] {
+                    BitPlane result = copy(page);
+                    EXPECT_EQ(pass.pass(nullptr, axis, n, result, window), 0);
+                    EXPECT_TRUE(same_pixels(with_padding(result), with_padding(expected)));
+                });
+                ASSERT_FALSE(HasFailure()) << pass.name << (axis == Axis::horizontal ? "_h" : "_v") << ", n "
+                                           << n << ", round " << round;
             }
         }
     }
