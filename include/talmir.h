@@ -73,6 +73,107 @@ TALMIR_API void talmir_redefine_gpu_free(talmir_free_hook hook);
  * Skew, deskew and rotation by right angles
  * ------------------------------------------------------------------------------------------------------- */
 
+/* Skew is a slope, `angle` / `denominator`; a positive one means that the lines of the page rise to the
+ * right. The detectors give -95 to 95 over 512 (about 10.5 degrees either way). The slope of a page without
+ * content means nothing. The deskew functions round a slope towards zero to a whole number over 512, and
+ * fail when that is beyond -96 to 96 or the denominator is 0. */
+
+/** Measures the skew of a 1-bit page, and gives the size that skrotbmp_mem needs for its result.
+ * `bytes_per_line` must be a multiple of 4. Bad arguments leave all four results unwritten; when memory runs
+ * out the slope is 0 / 512 and the size unwritten. */
+TALMIR_API int32_t skbitmap_mem(const uint8_t* bits, int32_t height, int32_t width, int32_t bytes_per_line,
+                                int32_t* angle, int32_t* denominator, int32_t* out_height,
+                                int32_t* out_width);
+
+/** Fills `row` with `width` pixels: of the page's first row when `flag` is 0, of the next row when it is 1.
+ * The result is ignored. */
+typedef int32_t (*sk_row_reader)(void* context, int32_t flag, uint8_t* row, int32_t width);
+
+/** Measures the skew of a page whose `type` is 1 (grey), 2 (B, G, R) or 3 (R, G, B). The page is read twice
+ * from the top, on the calling thread: height / 2 x 2 rows, then height / 16 x 16 rows. A page of one even
+ * tone has the slope 0. Failures leave the slope as in skbitmap_mem. */
+TALMIR_API int32_t sk_color_mem(sk_row_reader reader, void* context, int32_t type, int32_t height,
+                                int32_t width, int32_t* angle, int32_t* denominator);
+
+/** Called on the calling thread with `done` from 0 up to `total`; a value may come twice. Wherever one is
+ * taken it may be null. */
+typedef void (*skrot_progress_callback)(uint32_t done, uint32_t total);
+
+/** The size that skrotbmp_mem needs for its result. `slope` is always over 512: the second argument is
+ * ignored, and is no denominator. A failure writes nothing. */
+TALMIR_API int32_t skrotbmp_dim(int32_t slope, int32_t ignored, int32_t height, int32_t width,
+                                int32_t* out_height, int32_t* out_width);
+
+/** Deskews a 1-bit page into the top left of `dst`, which must not overlap it, and makes all other bytes of
+ * `dst` white. Up to a slope of 32 / 512, each connected shape that is lower and narrower than 512 / slope
+ * pixels moves whole, undistorted; everything else is sheared. A slope of 0 copies whole bytes, and with an
+ * `angle` of 0 and a `dst` of the same size and row length, all padding too, whatever the denominator.
+ *
+ * Returns -2 when a row length is below (its width + 31) / 32 x 4 or `dst` is smaller than skrotbmp_dim
+ * says. With a slope other than 0, no size or row length may exceed 65535; up to 32 / 512, the page's height
+ * and width may not exceed 32766, nor the deskewed width 32768. Only running out of memory leaves `dst`
+ * partly written. */
+TALMIR_API int32_t skrotbmp_mem(int32_t angle, int32_t denominator, const uint8_t* src, int32_t height,
+                                int32_t width, int32_t src_bytes_per_line, uint8_t* dst, int32_t dst_height,
+                                int32_t dst_width, int32_t dst_bytes_per_line,
+                                skrot_progress_callback progress);
+
+/** The same for a page whose ink is its clear bits: `dst` receives the deskewed complement of `src`, with
+ * clear bits around it. */
+TALMIR_API int32_t skrotbmp_b_mem(int32_t angle, int32_t denominator, const uint8_t* src, int32_t height,
+                                  int32_t width, int32_t src_bytes_per_line, uint8_t* dst, int32_t dst_height,
+                                  int32_t dst_width, int32_t dst_bytes_per_line,
+                                  skrot_progress_callback progress);
+
+/** The size that skrotimg_mem needs for its result; it can differ a little between a slope and its
+ * opposite. An `angle` of 0 gives the page's size, whatever the denominator. A bad slope gives 0 x 0 and -1.
+ */
+TALMIR_API int32_t skrotdim(int32_t angle, int32_t denominator, int32_t height, int32_t width,
+                            int32_t* out_height, int32_t* out_width);
+
+/** Deskews a grey or colour page in place, with interpolation. `buffer` has room for out_height x out_width
+ * pixels, at least the size that skrotdim gives. On entry it begins with `height` rows of `width` pixels; on
+ * return its rows have `out_width` pixels. Neither has row padding. The corners that the rotation uncovers
+ * get the one pixel at `background`, but any room beyond skrotdim's size gets zero bytes.
+ *
+ * A pixel is 1, 3 or 4 channels of a byte each, or 2 bytes: three channels of 5 bits, high byte first, under
+ * a top bit that interpolation clears. An `angle` of 0 with an unchanged size succeeds at once, whatever the
+ * other arguments. The progress total is 4. A failure leaves the buffer as it was. */
+TALMIR_API int32_t skrotimg_bg_mem(int32_t angle, int32_t denominator, int32_t bytes_per_pixel,
+                                   uint8_t* buffer, int32_t height, int32_t width, const uint8_t* background,
+                                   int32_t out_height, int32_t out_width, skrot_progress_callback progress);
+
+/** The same with a background of 0xFF bytes. */
+TALMIR_API int32_t skrotimg_mem(int32_t angle, int32_t denominator, int32_t bytes_per_pixel, uint8_t* buffer,
+                                int32_t height, int32_t width, int32_t out_height, int32_t out_width,
+                                skrot_progress_callback progress);
+
+/** Turns a 1-bit page clockwise by 90, 180 or 270 degrees into `dst`, which must not overlap it. Note that
+ * the width comes first. `bytes_per_line` must be a multiple of 4. The row length of the result goes to
+ * `out_bytes_per_line`, and its padding bits are white.
+ *
+ * A half turn keeps the row length and needs a `dst_size` of height x bytes_per_line. A quarter turn makes
+ * `width` rows of (height + 31) / 32 x 4 bytes, but needs a `dst_size` of 8 x bytes_per_line such rows; what
+ * those beyond the first `width` hold afterwards is unspecified. */
+TALMIR_API int32_t qim_rotate_090(const uint8_t* src, int32_t width, int32_t height, int32_t bytes_per_line,
+                                  uint8_t* dst, int32_t dst_size, int32_t* out_bytes_per_line);
+TALMIR_API int32_t qim_rotate_180(const uint8_t* src, int32_t width, int32_t height, int32_t bytes_per_line,
+                                  uint8_t* dst, int32_t dst_size, int32_t* out_bytes_per_line);
+TALMIR_API int32_t qim_rotate_270(const uint8_t* src, int32_t width, int32_t height, int32_t bytes_per_line,
+                                  uint8_t* dst, int32_t dst_size, int32_t* out_bytes_per_line);
+
+/** The same by `mode`: 1 is a quarter turn counter-clockwise, 2 a half turn, 3 a quarter turn clockwise.
+ * Here the height comes first. Any other mode does nothing, writes nothing and returns 0. */
+TALMIR_API int32_t qim_rotate_bitmap(int32_t mode, const uint8_t* src, int32_t height, int32_t width,
+                                     int32_t bytes_per_line, uint8_t* dst, int32_t dst_size,
+                                     int32_t* out_bytes_per_line);
+
+/** Turns a page of pixels of one or more bytes by `mode` 1, 2 or 3, as above; any other mode fails. Neither
+ * page has row padding: each takes height x width x bytes_per_pixel bytes, and they must not overlap. The
+ * size of the result goes to `out_height` and `out_width`. */
+TALMIR_API int32_t qim_rotate_color(int32_t mode, int32_t bytes_per_pixel, const uint8_t* src, int32_t height,
+                                    int32_t width, uint8_t* dst, int32_t* out_height, int32_t* out_width);
+
 /* ----------------------------------------------------------------------------------------------------------
  * Scaling, rotation by any angle and perspective
  * ------------------------------------------------------------------------------------------------------- */

@@ -31,7 +31,7 @@ constexpr ColourLayout layout_of(ChannelOrder order)
     return layouts[static_cast<int>(order)];
 }
 
-/// Writes the grey value of each of `width` pixels.
+/// Writes the grey value of each of `width` pixels. `grey` may be `pixels`.
 void luma_row(Luma formula, ChannelOrder order, const uint8_t* pixels, int width, uint8_t* grey);
 
 }  // namespace talmir

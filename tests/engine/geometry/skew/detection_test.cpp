@@ -1,0 +1,185 @@
+#include "engine/geometry/skew/detection.h"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/core/grey/luma.h"
+#include "engine/geometry/skew/profile.h"
+#include "tests/support/page_generator.h"
+#include "tests/support/pictures.h"
+#include "tests/support/refusals.h"
+#include "tests/support/targets.h"
+
+namespace talmir::test {
+namespace {
+
+/// The detection, cell by cell. `ink(x, y)` is summed over a cell, and added to `offset_v` in the vertical
+/// map.
+struct NaiveDetector {
+    std::function<int(int, int)> ink;
+    int height, width, map_width;
+    int offset_v = 0;
+    int max_slope = 92, step = 4;
+    bool standard = true;
+
+    std::pair<int, double> search(bool vertical, int scale, int centre, int reach, int stride) const
+    {
+        const int along = 16 * scale, across = 2 * scale;
+        const int strips = (vertical ? height : map_width) / along;
+        const int length = (vertical ? map_width : height) / across;
+        std::vector<int> cells(strips * length, vertical ? offset_v * scale * scale : 0);
+        for (int i = 0; i < strips * along; ++i) {
+            for (int k = 0; k < length * across; ++k) {
+                cells[i / along * length + k / across] += vertical ? ink(k, i) : ink(i, k);
+            }
+        }
+        std::vector<int> slopes;
+        for (int d = 0; d <= reach; d += stride) slopes.push_back(centre + d);
+        for (int d = stride; d <= reach; d += stride) slopes.push_back(centre - d);
+        const int margin = (std::abs(centre) + reach / stride * stride) * strips / 64;
+        const int trim = standard && length > 2 * margin ? strips / 8 : 0;
+
+        std::pair best(centre, 0.0);
+        for (const int slope : slopes) {
+            std::vector<double> profile(length + 2 * margin);
+            int low = length + 2 * margin, high = 0;
+            for (int n = 0; n < strips * length; ++n) {
+                const int at = slope * (n / length) / 64 + n % length + margin;
+                profile[at] += cells[n];
+                low = std::min(low, at);
+                high = std::max(high, at + (standard && !vertical));
+            }
+            double score = 0;
+            for (int k = low + trim + 1; k < high - trim; ++k)
+                score += std::pow(profile[k] - profile[k - 1], 2);
+            if (score > best.second) best = {slope, score};
+        }
+        return best;
+    }
+
+    Skew operator()() const
+    {
+        const auto h = search(false, 1, search(false, 2, 0, max_slope, step).first, step - 1, 1);
+        const auto v = search(true, 1, search(true, 2, 0, max_slope, step).first, step - 1, 1);
+        if (std::max(width, 256) * v.second > std::max(height, 256) * h.second)
+            return {-v.first, Axis::vertical};
+        return {h.first, Axis::horizontal};
+    }
+};
+
+struct Host {
+    ConstGrey bytes;
+    int y = 0;
+    int calls[2] = {};
+
+    static int32_t read(void* context, int32_t flag, uint8_t* row, int32_t)
+    {
+        Host& host = *static_cast<Host*>(context);
+        ++host.calls[flag];
+        host.y = flag == 0 ? 0 : host.y + 1;
+        std::copy_n(host.bytes.row(host.y), host.bytes.width, row);
+        return -1;
+    }
+};
+
+// Noise has no clear answer, so its winner depends on every cell and every bound.
+TEST(Skew, BitmapsFollowTheNaiveSearch)
+{
+    Random random(1);
+    for (int round = 0; round < 60; ++round) {
+        const int height = random.between(0, round % 6 ? 330 : 34), width = random.between(0, 330);
+        const int stride = word_stride(width) + 4 * random.between(0, 2);
+        const BitPlane page = random_bitmap(random, height, width, random.between(1, 100), stride);
+        NaiveDetector naive{[&](int x, int y) { return x < width / 8 * 8 && black_at(page, x, y); }, height,
+                            width, stride * 8};
+
+        int32_t angle, denominator, out_height, out_width;
+        ASSERT_EQ(
+            skbitmap_mem(page.data, height, width, stride, &angle, &denominator, &out_height, &out_width), 0);
+        ASSERT_EQ(std::pair(angle, denominator), std::pair(naive().slope, 512)) << round;
+        EXPECT_EQ(out_width, width + std::abs(height * angle / 512));
+        EXPECT_EQ(out_height, height + std::abs((out_width + 31) / 32 * angle * 32 / 512));
+
+        naive.standard = false;
+        naive.max_slope = random.between(0, 130);
+        naive.step = random.between(1, 9);
+        const Skew expected = naive(), found = skew_estimate_bitmap(naive.max_slope, naive.step, page);
+        ASSERT_EQ(found.slope, expected.slope) << round;
+        ASSERT_EQ(found.found_along, expected.found_along) << round;
+    }
+}
+
+TEST(Skew, HostPagesFollowTheNaiveSearchAndAreReadTwice)
+{
+    Random random(2);
+    for (int round = 0; round < 45; ++round) {
+        const int type = 1 + round % 3, size = type == 1 ? 1 : 3;
+        const int height = random.between(4, round % 5 ? 260 : 34), width = random.between(16, 260);
+        const GreyPlane page = random_plane<8>(random, height, width * size);
+        const auto darkness = [&](int x, int y) {
+            const uint8_t* p = page.row(y) + x * size;
+            return 255 - (type == 1
+                              ? p[0]
+                              : luma(Luma::thousandths, p[type == 2 ? 2 : 0], p[1], p[type == 2 ? 0 : 2]));
+        };
+        Host host{page};
+        int32_t angle, denominator;
+        ASSERT_EQ(sk_color_mem(Host::read, &host, type, height, width, &angle, &denominator), 0);
+        ASSERT_EQ(angle, (NaiveDetector{darkness, height, width, width, 32}().slope)) << round;
+        EXPECT_EQ(host.calls[0], height < 16 ? 1 : 2);
+        EXPECT_EQ(host.calls[0] + host.calls[1], height / 2 * 2 + height / 16 * 16);
+    }
+}
+
+TEST(Skew, FindsTheSlopeOfTextOnEveryTarget)
+{
+    for (const int slope : {-40, 7}) {
+        const BitPlane page = draw_bitonal_page({.height = 700, .width = 900, .skew = -slope / 512.0});
+        on_every_target([&] { EXPECT_NEAR(detect_skew(page).slope, slope, 1); });
+    }
+}
+
+TEST(Skew, AnEvenToneHasNoSlope)
+{
+    for (const uint8_t tone : {255, 90}) {
+        const GreyPlane page = GreyPlane::filled(500, 350, tone);
+        Host host{page};
+        EXPECT_EQ(detect_skew(StreamedPage{Host::read, &host, RowFormat::grey, 500, 350}).slope, 0);
+    }
+}
+
+TEST(Skew, ProfilesPass32Bits)
+{
+    CountMap map(200'000, 1);
+    std::fill_n(map.strip(0), map.strips(), 32768);
+    EXPECT_EQ(project(map, 0), std::vector<int64_t>{int64_t{200'000} * 32768});
+}
+
+TEST(Skew, FailuresLeaveDefinedResults)
+{
+    Random random(3);
+    const GreyPlane page = random_plane<8>(random, 40, 40, 40);
+    Host host{page};
+    using Results = std::array<int32_t, 4>;
+    Results r = {7, 7, 7, 7};
+    EXPECT_EQ(skbitmap_mem(page.data, 40, 33, 4, &r[0], &r[1], &r[2], &r[3]), -1);
+    EXPECT_EQ(skbitmap_mem(page.data, 40, 33, 10, &r[0], &r[1], &r[2], &r[3]), -1);
+    EXPECT_EQ(skbitmap_mem(page.data, 40, 33, 8, &r[0], &r[1], &r[2], nullptr), -1);
+    EXPECT_EQ(sk_color_mem(Host::read, &host, 4, 40, 40, &r[0], &r[1]), -1);
+    EXPECT_EQ(sk_color_mem(Host::read, &host, 1, -1, 40, &r[0], &r[1]), -1);
+    EXPECT_EQ(sk_color_mem(nullptr, &host, 1, 40, 40, &r[0], &r[1]), -1);
+    EXPECT_EQ(r, (Results{7, 7, 7, 7}));
+    EXPECT_EQ(host.calls[0], 0);
+    EXPECT_THROW(skew_estimate_bitmap(92, 0, {}), Failure);
+
+    for_each_refusal([&](Refusal& refusal) {
+        r = {7, 7, 7, 7};
+        const int status =
+            refusal.during([&] { return skbitmap_mem(page.data, 40, 320, 40, &r[0], &r[1], &r[2], &r[3]); });
+        EXPECT_EQ(status, refusal.happened() ? -1 : 0);
+        EXPECT_EQ(r == (Results{0, 512, 7, 7}), refusal.happened());
+    });
+}
+
+}  // namespace
+}  // namespace talmir::test
