@@ -327,6 +327,113 @@ TALMIR_API int32_t qim_rotate_color(int32_t mode, int32_t bytes_per_pixel, const
  * Scaling, rotation by any angle and perspective
  * ------------------------------------------------------------------------------------------------------- */
 
+/* Scaling to any size. Rows are scaled first, then columns, and each pass truncates to a byte. Pixel i of
+ * the destination lies at i * source size / destination size, without a half-pixel offset, and samples
+ * beyond an edge repeat the edge. A reduction samples and does not average. Along an axis whose new size is
+ * 2, 3/2 or 4/3 of the old one, rounded down, the first of these ratios that fits is used exactly, in
+ * integers; other axes are scaled in double precision.
+ *
+ * An empty destination gives 0 and is left alone; an empty source for any other destination fails. After a
+ * failure the destination is untouched. The `_with_threads` forms take a count of at least 1, start at most
+ * 64 threads, and give the same bytes for every count.
+ *
+ * The bicubic filter is the Catmull-Rom spline. Between the samples b and c of a, b, c, d it gives
+ *     ((((3b - 3c + d - a) t + (2a - 5b + 4c - d)) t + (c - a)) t + 2b) / 2, clamped to 0 .. 255.
+ * The bilinear filter gives c t + (1 - t) b; in double precision that can be one below a flat level. */
+
+/** Grey pages. The bytes of a destination row beyond its width stay as they are. */
+TALMIR_API int32_t bicubic_grey(const uint8_t* src, int32_t height, int32_t width, int32_t stride,
+                                uint8_t* dst, int32_t dst_height, int32_t dst_width, int32_t dst_stride);
+TALMIR_API int32_t bicubic_grey_with_threads(const uint8_t* src, int32_t height, int32_t width,
+                                             int32_t stride, uint8_t* dst, int32_t dst_height,
+                                             int32_t dst_width, int32_t dst_stride, int32_t threads);
+TALMIR_API int32_t bilinear_grey(const uint8_t* src, int32_t height, int32_t width, int32_t stride,
+                                 uint8_t* dst, int32_t dst_height, int32_t dst_width, int32_t dst_stride);
+
+/** 1-bit pages, scaled as grey; levels up to 128 become black. Both row lengths are at least
+ * (width + 31) / 32 * 4. Whole destination rows are written, white beyond the width. */
+TALMIR_API int32_t bicubic_bitonal(const uint8_t* src, int32_t height, int32_t width, int32_t stride,
+                                   uint8_t* dst, int32_t dst_height, int32_t dst_width, int32_t dst_stride);
+TALMIR_API int32_t bicubic_bitonal_with_threads(const uint8_t* src, int32_t height, int32_t width,
+                                                int32_t stride, uint8_t* dst, int32_t dst_height,
+                                                int32_t dst_width, int32_t dst_stride, int32_t threads);
+TALMIR_API int32_t bilinear_bitonal(const uint8_t* src, int32_t height, int32_t width, int32_t stride,
+                                    uint8_t* dst, int32_t dst_height, int32_t dst_width, int32_t dst_stride);
+
+/** R, G, B pages, scaled as planes of Y, Cr and Cb, so that even a flat colour may move by a few levels.
+ * The bytes of a destination row beyond its width stay as they are. */
+TALMIR_API int32_t bicubic_rgb(const uint8_t* src, int32_t height, int32_t width, int32_t stride,
+                               uint8_t* dst, int32_t dst_height, int32_t dst_width, int32_t dst_stride);
+TALMIR_API int32_t bicubic_rgb_with_threads(const uint8_t* src, int32_t height, int32_t width, int32_t stride,
+                                            uint8_t* dst, int32_t dst_height, int32_t dst_width,
+                                            int32_t dst_stride, int32_t threads);
+TALMIR_API int32_t bilinear_rgb(const uint8_t* src, int32_t height, int32_t width, int32_t stride,
+                                uint8_t* dst, int32_t dst_height, int32_t dst_width, int32_t dst_stride);
+
+/** The same with the bicubic filter for Y and the bilinear one for Cr and Cb. */
+TALMIR_API int32_t bicubic_rgb_o(const uint8_t* src, int32_t height, int32_t width, int32_t stride,
+                                 uint8_t* dst, int32_t dst_height, int32_t dst_width, int32_t dst_stride);
+TALMIR_API int32_t bicubic_rgb_o_with_threads(const uint8_t* src, int32_t height, int32_t width,
+                                              int32_t stride, uint8_t* dst, int32_t dst_height,
+                                              int32_t dst_width, int32_t dst_stride, int32_t threads);
+
+/* Rotation by any angle, in degrees, clockwise as displayed, with -360 < angle < 360. Source and destination
+ * must not overlap.
+ *
+ * A multiple of 90 degrees is an exact copy, and the destination must have the turned height and width. At
+ * 0 degrees it must also have the source's row length, and the rows are copied with their padding.
+ *
+ * At any other angle the destination may have any size: the centres of the two pages coincide, and what does
+ * not fit is cut off. A pixel is interpolated between the four source pixels around its place, taken to the
+ * nearest 1/16 of a pixel. A place counts as outside unless all four are in the source. */
+
+/** The size of the upright box around the rotated page, rounded down. */
+TALMIR_API int32_t rotate_image_dim(double angle, int32_t height, int32_t width, uint32_t* out_height,
+                                    uint32_t* out_width);
+
+/** Rotates a 1-bit page. A pixel is black when more than half of its weight is. Places outside the source
+ * become white, and so, except at 0 degrees, does the padding of the destination's rows. Both row lengths are
+ * at least (width + 31) / 32 * 4. For a quarter or a half turn the source's must be a multiple of 4, and the
+ * destination's must be exactly that least length (quarter turn) or the source's (half turn). */
+TALMIR_API int32_t rotate_bitonal(double angle, const uint8_t* src, int32_t height, int32_t width,
+                                  int32_t stride, uint8_t* dst, int32_t dst_height, int32_t dst_width,
+                                  int32_t dst_stride);
+
+/** Rotates pixels of 1, 3 or 4 bytes, each byte on its own, rounding to nearest. Places outside the source
+ * get the one pixel at `background`. Multiples of 90 degrees take any pixel size from 1 and do not read
+ * `background`. Except at 0 degrees, the bytes of a destination row beyond its width stay as they are. */
+TALMIR_API int32_t rotate_color(double angle, int32_t bytes_per_pixel, const uint8_t* background,
+                                const uint8_t* src, int32_t height, int32_t width, int32_t stride,
+                                uint8_t* dst, int32_t dst_height, int32_t dst_width, int32_t dst_stride);
+
+/* Perspective. The outline of a photographed page is four corners (x, y) in source pixels, in the order top
+ * left, top right, bottom right, bottom left. */
+
+/** Puts four corners into that order, in place. Top left is the higher of the two leftmost (the one further
+ * left when they are level), and the others follow clockwise around it. The outline is not judged. */
+TALMIR_API int32_t check_points_order(int32_t* x0, int32_t* y0, int32_t* x1, int32_t* y1, int32_t* x2,
+                                      int32_t* y2, int32_t* x3, int32_t* y3);
+
+/** Proposes a size for the straightened page: the means of the opposite sides, with lengths and means
+ * rounded down. Fails when either exceeds INT32_MAX. */
+TALMIR_API int32_t give_appropriate_height_and_width(int32_t x0, int32_t y0, int32_t x1, int32_t y1,
+                                                     int32_t x2, int32_t y2, int32_t x3, int32_t y3,
+                                                     int32_t* out_height, int32_t* out_width);
+
+/** Maps the outline onto the whole destination by a projective transform. Both pages are R, G, B with rows
+ * of exactly 3 * width bytes, and must not overlap; note that widths come before heights.
+ *
+ * THE SOURCE IS OVERWRITTEN: on success, also with an empty destination, its pixels hold Y, Cr, Cb. Y is
+ * sampled with the bicubic filter, and Cr and Cb with the bilinear one. Near the edges of the source, and
+ * beyond them, a pixel of the source is taken without interpolation.
+ *
+ * The call fails, with both pages untouched, for an outline that is neither strictly convex nor a
+ * parallelogram, and for an empty source with a destination that is not empty. */
+TALMIR_API int32_t perspective_transformation_color(uint8_t* src, uint8_t* dst, int32_t width, int32_t height,
+                                                    int32_t dst_width, int32_t dst_height, int32_t x0,
+                                                    int32_t y0, int32_t x1, int32_t y1, int32_t x2,
+                                                    int32_t y2, int32_t x3, int32_t y3);
+
 /* ----------------------------------------------------------------------------------------------------------
  * Despeckle, lines and underlines
  * ------------------------------------------------------------------------------------------------------- */

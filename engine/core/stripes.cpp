@@ -9,12 +9,11 @@
 #include <exception>
 #include <latch>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace talmir {
 namespace {
-
-constexpr int max_threads = 64;
 
 /// A pool that stops and joins its threads on every way out.
 class Crew {
@@ -22,6 +21,7 @@ public:
     ~Crew()
     {
         pool_.stop();
+        open_gate();
         for (std::thread& thread : threads_) thread.join();
     }
 
@@ -31,13 +31,27 @@ public:
         boost::asio::post(pool_, std::move(task));
     }
 
+    /// No task begins unless every thread could be started.
     void start(int threads)
     {
         threads_.reserve(threads);
-        for (int i = 0; i < threads; ++i) threads_.emplace_back([this] { pool_.attach(); });
+        for (int i = 0; i < threads; ++i) {
+            threads_.emplace_back([this] {
+                gate_.wait();
+                pool_.attach();
+            });
+        }
+        open_gate();
     }
 
 private:
+    void open_gate()
+    {
+        if (!std::exchange(gate_open_, true)) gate_.count_down();
+    }
+
+    std::latch gate_{1};
+    bool gate_open_ = false;
     boost::asio::thread_pool pool_{0};
     std::vector<std::thread> threads_;
 };

@@ -144,15 +144,16 @@ bool has_white_in_5x5(ConstBitmap page, int x, int y)
     return window_has(page, window_around(page, x, y, 2), Colour::white);
 }
 
-bool neighbourhood_is_white(ConstBitmap page, int x, int y)
+int neighbourhood_is_white(ConstBitmap page, int x, int y)
 {
-    return !window_has(page, window_around(page, x, y, 1), Colour::black);
+    return window_has(page, window_around(page, x, y, 1), Colour::black) ? 1 : 0;
 }
 
 int ring_background_level(ConstBitmap page, ConstGrey grey, int x, int y)
 {
-    return ring_mean(grey, x, y,
-                     [&](int ring_x, int ring_y) { return neighbourhood_is_white(page, ring_x, ring_y); });
+    return ring_mean(grey, x, y, [&](int ring_x, int ring_y) {
+        return neighbourhood_is_white(page, ring_x, ring_y) == 0;
+    });
 }
 
 bool filter_component_box(logger_holder* log, const stt_box& box, const RunList& runs, ConstBitmap page,

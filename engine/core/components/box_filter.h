@@ -17,8 +17,8 @@ bool filter_component_box(logger_holder* log, const stt_box& box, const RunList&
 bool has_white_neighbour(ConstBitmap page, int x, int y);
 bool has_black_neighbour(ConstBitmap page, int x, int y);
 bool has_white_in_5x5(ConstBitmap page, int x, int y);
-/// Whether the pixel and its neighbours are all white.
-bool neighbourhood_is_white(ConstBitmap page, int x, int y);
+/// Answers like a status: 0 when the pixel and its neighbours are all white, else 1.
+int neighbourhood_is_white(ConstBitmap page, int x, int y);
 
 /// The mean grey value of those border pixels of the 5 x 5 window, clipped to the page, whose
 /// neighbourhood is white; -1 when there is none.

@@ -228,6 +228,7 @@ int extract_components(logger_holder* log, const component_params& params, Colou
         return report_failure(log, code_components_failed);
     }
 
+    if (window.x0 > window.x1) std::swap(window.x0, window.x1);
     zn_zone zone;
     zone.box2 = Box16::of(window);
     SideList sides;

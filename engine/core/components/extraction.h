@@ -20,9 +20,11 @@ struct component_params {
 };
 
 /// Finds the 8-connected components of `colour` inside `window`, and puts a box for each at the head of
-/// `boxes` as it closes. With `drop_border`, those that reach a side of the window are left out.
+/// `boxes` as it closes. With `drop_border`, those that reach a side of the window are left out. The
+/// window's two columns may come in either order.
 ///
 /// `runs` may be null; otherwise it receives every run in scan order, also those of dropped components.
+/// The chain of a box is in no useful order until `sort_component_runs`.
 /// When the boxes grow to 32000 the single pixels among them are erased, and at 100000 ever larger ones.
 /// Returns -1 when memory runs out or a coordinate is above `max_coordinate`.
 int extract_components(logger_holder* log, const component_params& params, Colour colour, bool drop_border,

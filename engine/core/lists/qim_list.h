@@ -159,10 +159,9 @@ public:
     /// was used before keeps what it held.
     int32_t add_item(int32_t pos) noexcept
     {
+        const size_t needed = static_cast<size_t>(slots()) + (has_free_node() ? 0 : 1);
         try {
-            if (!has_free_node()) {
-                while (items_.size() <= static_cast<size_t>(slots())) items_.emplace_back();
-            }
+            while (items_.size() < needed) items_.emplace_back();
         } catch (...) {
             return no_item;
         }

@@ -14,7 +14,10 @@ class QimLogger {
 public:
     QimLogger(uint32_t filter, uint32_t flags, uint32_t verbose)
         : severity_filter(filter), trace_flags(flags), verbose_level(verbose)
-    {}
+    {
+        // Left to itself, a stream that runs out of memory drops the text in silence.
+        trace.exceptions(std::ios::badbit);
+    }
     virtual ~QimLogger() = default;
 
     /// A logger of the same class and settings that has collected nothing.

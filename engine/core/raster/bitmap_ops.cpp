@@ -64,7 +64,7 @@ int64_t count_black_bits(ConstBitmap bitmap)
 
 void swap_bitmap_words(Bitmap bitmap)
 {
-    for (size_t i = 0, size = bitmap.size_bytes(); i + 4 <= size; i += 4)
+    for (ptrdiff_t i = 0, size = bitmap.height * bitmap.stride; i + 4 <= size; i += 4)
         std::reverse(bitmap.data + i, bitmap.data + i + 4);
 }
 

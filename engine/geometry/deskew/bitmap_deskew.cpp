@@ -47,8 +47,6 @@ void copy_with_padding(Colour ink, ConstBitmap src, Bitmap dst, skrot_progress_c
 void deskew_bitmap(skew_angle slope, Colour ink, ConstBitmap src, Bitmap dst,
                    skrot_progress_callback progress)
 {
-    const Dimensions deskewed = deskewed_size(slope, {src.height, src.width});
-    require(Dimensions{dst.height, dst.width}.holds(deskewed), status_too_small);
     if (slope == 0) return copy_to_corner(ink, src, dst, {progress, 1});
 
     require(within_limits(src) && within_limits(dst));
@@ -56,6 +54,7 @@ void deskew_bitmap(skew_angle slope, Colour ink, ConstBitmap src, Bitmap dst,
         clear(dst);
         rotate_bitmap_shear(slope, ink, src, dst, progress);
     } else {
+        const Dimensions deskewed = deskewed_size(slope, {src.height, src.width});
         require(std::max(src.height, src.width) <= max_coordinate && deskewed.width <= widest_result_by_runs);
         clear(dst);
         require_ok(rotate_bitmap_runs(nullptr, slope, ink, src, dst, progress));

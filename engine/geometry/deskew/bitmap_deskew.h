@@ -8,10 +8,8 @@
 
 namespace talmir {
 
-inline constexpr int32_t status_too_small = -2;
-
 /// Draws the pixels of `src` that have the colour `ink` in black on `dst`, level, and makes the rest of
-/// `dst` white. Fails before it writes when `dst` is too small or a size beyond the limits.
+/// `dst` white. `dst` has at least the deskewed size. A size beyond the limits fails before any writing.
 void deskew_bitmap(skew_angle slope, Colour ink, ConstBitmap src, Bitmap dst,
                    skrot_progress_callback progress);
 

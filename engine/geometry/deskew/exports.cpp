@@ -8,6 +8,8 @@ using namespace talmir;
 
 namespace {
 
+constexpr int32_t status_too_small = -2;
+
 Dimensions checked_dimensions(int32_t height, int32_t width)
 {
     return {checked_size(height), checked_size(width)};
@@ -35,12 +37,13 @@ int32_t deskew_ink(Colour ink, int32_t angle, int32_t denominator, ConstBitmap s
         require(src.stride >= word_stride(src.width) && dst.stride >= word_stride(dst.width),
                 status_too_small);
         check_with_padding(src);
+        const bool plain_copy = angle == 0 && dst.bounds() == src.bounds() && dst.stride == src.stride;
+        const skew_angle slope = plain_copy ? 0 : checked_slope(angle, denominator);
+        require(Dimensions{dst.height, dst.width}.holds(deskewed_size(slope, {src.height, src.width})),
+                status_too_small);
         check_with_padding(dst);
-        if (angle == 0 && dst.bounds() == src.bounds() && dst.stride == src.stride) {
-            copy_with_padding(ink, src, dst, progress);
-        } else {
-            deskew_bitmap(checked_slope(angle, denominator), ink, src, dst, progress);
-        }
+        if (plain_copy) return copy_with_padding(ink, src, dst, progress);
+        deskew_bitmap(slope, ink, src, dst, progress);
     });
 }
 

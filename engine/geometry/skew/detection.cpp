@@ -130,7 +130,7 @@ Skew detect_skew(const StreamedPage& page)
 
 Skew skew_estimate_bitmap(skew_angle max_slope, int step, ConstBitmap page)
 {
-    require(step > 0);
+    require(step > 0 && page.stride % 4 == 0);
     return bitmap_skew({checked_size(max_slope, INT16_MAX), checked_size(step, INT16_MAX), false, false},
                        page);
 }

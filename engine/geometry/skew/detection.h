@@ -18,7 +18,8 @@ Skew detect_skew(ConstBitmap page);
 Skew detect_skew(const StreamedPage& page);
 
 /// A variant of `detect_skew` that tries the multiples of `step` up to `max_slope` before it refines, and
-/// scores the ends of the profiles too. Fails unless `step` is positive and `max_slope` is not negative.
+/// scores the ends of the profiles too. Fails unless `step` is positive, `max_slope` is not negative and
+/// the rows are whole 32-bit words.
 Skew skew_estimate_bitmap(skew_angle max_slope, int step, ConstBitmap page);
 
 }  // namespace talmir

@@ -63,6 +63,10 @@ TEST(Extraction, LimitsAndTheBorderDropComponents)
     EXPECT_THAT(rects_of(extracted(page, {}, true)), ElementsAre(square, dot, flat));
     EXPECT_THAT(rects_of(extracted(page, {.min_pixels = 6})), ElementsAre(square));
     EXPECT_THAT(rects_of(extracted(page, {.max_dim = 3, .min_pixels = 1})), ElementsAre(flat));
+
+    BoxList boxes;
+    EXPECT_EQ(extract_components(nullptr, {}, Colour::black, false, page, {5, 2, 0, 5}, boxes, nullptr), 0);
+    EXPECT_THAT(rects_of(boxes), ElementsAre(square));
 }
 
 TEST(Extraction, SortedRunsPaintThePageAgain)

@@ -60,6 +60,8 @@ TEST(QimList, IndicesAreStableAndTheLastErasedIsUsedFirst)
     EXPECT_EQ(list[list.add_item(at_head)], 10);
     list.release_storage();
     EXPECT_EQ(list[list.add_item(at_head)], 0);
+    list.erase(list.insert(at_tail));
+    EXPECT_EQ(list[list.add_item(at_tail)], 0);
 }
 
 TEST(QimList, AFailedAddLeavesTheListAsItWas)

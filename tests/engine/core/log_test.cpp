@@ -3,6 +3,7 @@
 #include "engine/core/log/loggers.h"
 #include "engine/core/log/trace.h"
 #include "tests/support/pictures.h"
+#include "tests/support/refusals.h"
 
 namespace talmir::test {
 namespace {
@@ -90,6 +91,25 @@ TEST(Trace, BitmapsAreDumpedAsOneRecordEach)
             "     012\n01 **.\n   012\n</LOG_BITMAP_BYTE>\n",
             "<LOG_BITMAP Description=\"QimLogger.bitmap_log()\">\n   0123456789012345678901234567890123\n"
             "00 *..............................*.*\n   0123456789012345678901234567890123\n</LOG_BITMAP>\n"));
+}
+
+TEST(Trace, ADumpIsWholeOrThrows)
+{
+    const BitPlane bitmap = BitPlane::filled(40, 40, 0xFF);
+    const auto dumped_size = [&]() -> ptrdiff_t {
+        try {
+            QimLoggerFomrString logger(severity_trace, 0, 1);
+            log_bitmap_bytes(logger, bitmap);
+            return std::ssize(logger.get_text());
+        } catch (const std::bad_alloc&) {
+            return -1;
+        }
+    };
+    const ptrdiff_t whole = dumped_size();
+    for_each_refusal([&](Refusal& refusal) {
+        const ptrdiff_t size = refusal.during(dumped_size);
+        EXPECT_EQ(size, refusal.happened() ? -1 : whole);
+    });
 }
 
 TEST(Trace, WideTextIsEscapedAndEncoded)

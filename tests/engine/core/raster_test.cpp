@@ -133,6 +133,7 @@ TEST(BitmapOps, RectanglesStridesAndSwaps)
     bitmap_or_strided(dst, {black + 4, 2, 8, 1});
     EXPECT_THAT(bytes, testing::ElementsAre(0xC3, 0xFF, 0x80, 0x03, 0xC0, 0));
     swap_bitmap_words(dst);
+    swap_bitmap_words(dst.rows(0, -2));
     EXPECT_THAT(bytes, testing::ElementsAre(0x03, 0x80, 0xFF, 0xC3, 0xC0, 0));
 }
 

@@ -41,7 +41,7 @@ TEST(Stripes, AFailingPoolNeitherHangsNorLosesAStripe)
         const int status =
             refusal.during([&] { return guarded([&] { run_stripes(4, [&](int) { ++done; }); }); });
         EXPECT_EQ(status, refusal.happened() ? -1 : 0);
-        EXPECT_TRUE(status < 0 || done == 4);
+        EXPECT_EQ(done, status < 0 ? 0 : 4);
     });
 }
 

@@ -171,6 +171,7 @@ TEST(Skew, FailuresLeaveDefinedResults)
     EXPECT_EQ(r, (Results{7, 7, 7, 7}));
     EXPECT_EQ(host.calls[0], 0);
     EXPECT_THROW(skew_estimate_bitmap(92, 0, {}), Failure);
+    EXPECT_THROW(skew_estimate_bitmap(92, 4, BitPlane(0, 8, 1)), Failure);
 
     for_each_refusal([&](Refusal& refusal) {
         r = {7, 7, 7, 7};

@@ -1,0 +1,103 @@
+#include "engine/geometry/scale/passes.h"
+
+namespace talmir {
+namespace {
+
+/// The samples that the taps reach beyond a row: one before it and two after it.
+constexpr size_t overhang = 3;
+
+/// Gives each pick as many columns as one shuffle can serve, whatever the ratio.
+std::vector<Pick> plan_picks(const AxisMap& columns)
+{
+    std::vector<Pick> picks;
+    for (int x = 0; x < columns.target(); ++x) {
+        const int index = columns[x].index;
+        if (picks.empty() || x - picks.back().to == Pick::size || index - picks.back().from >= Pick::size) {
+            picks.push_back({index, x, {}});
+        }
+        Pick& pick = picks.back();
+        pick.order[x - pick.to] = static_cast<uint8_t>(index - pick.from);
+    }
+    return picks;
+}
+
+}  // namespace
+
+HorizontalPass::Workspace::Workspace(const AxisMap& columns)
+    : source_(columns.source() + overhang + Pick::size), taps_(4, size_t{Pick::size} + columns.target())
+{}
+
+HorizontalPass::HorizontalPass(Filter filter, const AxisMap& columns)
+    : filter_(filter),
+      columns_(columns),
+      picks_(plan_picks(columns)),
+      weights_(4, columns.exact() ? columns.target() : 0),
+      fractions_(columns.exact() ? 0 : WorkRows::padded(columns.target()))
+{
+    for (int x = 0; x < columns.target(); ++x) {
+        if (columns.exact()) {
+            const Weights w = weights_at(filter, columns[x].phase, columns.denominator());
+            weights_[0][x] = w.a, weights_[1][x] = w.b, weights_[2][x] = w.c, weights_[3][x] = w.d;
+        } else {
+            fractions_[x] = columns[x].fraction;
+        }
+    }
+}
+
+void HorizontalPass::run(Workspace& workspace, std::span<uint8_t> out) const
+{
+    uint8_t* first = workspace.source_row();
+    uint8_t* last = first + columns_.source() - 1;
+    first[-1] = *first;
+    last[1] = last[2] = *last;
+
+    WorkRows& rows = workspace.taps_;
+    pick_taps(filter_, picks_, first - 1, {rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data()});
+    const Taps taps{rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data()};
+    if (columns_.exact()) {
+        const WeightRows weights{weights_[0].data(), weights_[1].data(), weights_[2].data(),
+                                 weights_[3].data()};
+        filter_exact(filter_, taps, weights, columns_.denominator(), out);
+    } else {
+        filter_general(filter_, taps, fractions_.data(), out);
+    }
+}
+
+const uint8_t* vertical_pass(Filter filter, const AxisMap& rows, Position position, Taps taps,
+                             std::span<uint8_t> out)
+{
+    if (position.on_sample()) return taps[1];
+    if (rows.exact()) {
+        const int denominator = rows.denominator();
+        filter_exact(filter, taps, weights_at(filter, position.phase, denominator), denominator, out);
+    } else {
+        filter_general(filter, taps, position.fraction, out);
+    }
+    return out.data();
+}
+
+void bicubic_resample_rows(ConstGrey src, Grey dst)
+{
+    const AxisMap columns(src.width, dst.width);
+    const HorizontalPass pass(Filter::bicubic, columns);
+    HorizontalPass::Workspace workspace(columns);
+    WorkRows scaled(1, dst.width);
+    for (int y = 0; y < src.height; ++y) {
+        std::copy_n(src.row(y), src.width, workspace.source_row());
+        pass.run(workspace, scaled[0]);
+        std::copy_n(scaled[0].data(), dst.width, dst.row(y));
+    }
+}
+
+void bicubic_resample_columns(ConstGrey src, Grey dst, int first, int end)
+{
+    const AxisMap rows(src.height, dst.height);
+    for (int y = first; y < end; ++y) {
+        Taps taps;
+        for (int k = 0; k < 4; ++k) taps[k] = src.row(tap_row(rows, rows[y], k));
+        const std::span<uint8_t> out(dst.row(y), dst.width);
+        std::memmove(out.data(), vertical_pass(Filter::bicubic, rows, rows[y], taps, out), out.size());
+    }
+}
+
+}  // namespace talmir
