@@ -29,9 +29,10 @@ test: configure
 	ctest --preset $(PRESET) --parallel $(shell nproc)
 
 bench: configure
-	cmake --build $(BUILD) --target talmir_bench talmir_bench_core
+	cmake --build $(BUILD) --target talmir_bench talmir_bench_core talmir_bench_image
 	$(BUILD)/bench/talmir_bench $(ARGS)
 	$(BUILD)/bench/talmir_bench_core $(ARGS)
+	$(BUILD)/bench/talmir_bench_image $(ARGS)
 
 format:
 	scripts/format

@@ -11,7 +11,7 @@
 #include <talmir.h>
 #include <time.h>
 
-enum { RGB = 3, SPECKLE_PIXELS = 8, SPECKLE_DISTANCE = 4 };
+enum { RGB = 3, SPECKLE_PIXELS = 12, SPECKLE_DISTANCE = 6 };
 
 /* A colour image without row padding, or a 1-bit image whose rows are whole 32-bit words. */
 typedef struct {
