@@ -8,6 +8,7 @@
 namespace talmir {
 
 using common::GreyMeasure;
+using common::IntegralArray;
 
 BandSource sliding_bands(const common::Image& grey, GreyMeasure measure, int band_rows)
 {
@@ -25,10 +26,11 @@ BandSource sliding_bands(const common::Image& grey, GreyMeasure measure, int ban
 BandSource integral_bands(const common::Image& grey, GreyMeasure measure, int)
 {
     const bool flatness = measure == GreyMeasure::flatness;
-    const int array = flatness                                          ? 0
-                      : measure == GreyMeasure::horizontal_edge_lengths ? 1
-                      : measure == GreyMeasure::horizontal_edges        ? 2
-                                                                        : 3;
+    const IntegralArray array = flatness ? IntegralArray::flatness
+                                : measure == GreyMeasure::horizontal_edge_lengths
+                                    ? IntegralArray::edge_lengths
+                                : measure == GreyMeasure::horizontal_edges ? IntegralArray::horizontal
+                                                                           : IntegralArray::vertical;
     const auto mode = flatness ? common::IntegralMode::flatness : common::IntegralMode::edges;
     return [stats = std::make_shared<common::IntegralImageStats>(grey, mode), array](int y0, int y1) {
         const auto row = [&](size_t y) { return &stats->array(array)[y * stats->integral_stats_width()]; };
