@@ -133,7 +133,7 @@ EdgeWidth estimate_edge_width_integral(const common::IntegralImageStats& edges)
 {
     const auto counts = edges.array(common::IntegralArray::horizontal);
     const auto lengths = edges.array(common::IntegralArray::edge_lengths);
-    return counts.empty() ? EdgeWidth{} : edge_width_of(counts.back(), lengths.back());
+    return lengths.empty() ? EdgeWidth{} : edge_width_of(counts.back(), lengths.back());
 }
 
 int odd_window_size(int size, int factor)
