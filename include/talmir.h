@@ -450,7 +450,8 @@ TALMIR_API int32_t perspective_transformation_color(uint8_t* src, uint8_t* dst, 
 TALMIR_API int32_t despeckl_mem(uint8_t* bits, uint16_t height, uint16_t width, uint16_t bytes_per_line,
                                 uint32_t max_pixels);
 /** The same, but spares a speckle that comes within distance + 1 rows and columns of a larger component,
- * such as the dot of an i. With a distance of 0 it is despeckl_mem, and spares none. */
+ * such as the dot of an i. With a distance of 0 it is despeckl_mem, and spares none. No distance is too
+ * large: one of 2^31 or more reaches across the whole page. */
 TALMIR_API int32_t despeckl_c_mem(uint8_t* bits, uint32_t height, int32_t width, uint32_t bytes_per_line,
                                   uint32_t max_pixels, uint32_t distance);
 
@@ -478,7 +479,8 @@ TALMIR_API int32_t despeckl_selective(uint8_t* bits, uint32_t height, uint32_t w
 
 /** Erases the components that are taller than max_height, or have fewer pixels than min_density times the
  * longer side of their bounding box. Gaps of one pixel within a row count as black for this, but stay white.
- * A min_density of 32768 or more counts as negative and, like 0, erases nothing. */
+ * A max_height above 32767 sets no limit. A min_density of 32768 or more counts as negative and, like 0,
+ * erases nothing. */
 TALMIR_API int32_t pre_tva(uint8_t* bits, uint32_t height, int32_t width, uint32_t bytes_per_line,
                            uint32_t max_height, uint16_t min_density);
 
@@ -486,8 +488,8 @@ TALMIR_API int32_t pre_tva(uint8_t* bits, uint32_t height, int32_t width, uint32
  * lrm_exit. */
 typedef struct lrm_handle lrm_handle;
 
-/** A handle with the default settings and the whole page as its zone, or null. The page is not copied: it
- * must stay valid for the lrm_do_ calls. */
+/** A handle with the default settings and the whole page as its zone, or null, also for a null page or too
+ * short a row. The page is not copied: it must stay valid for the lrm_do_ calls. */
 TALMIR_API lrm_handle* lrm_init_mem(uint8_t* page, uint16_t height, uint16_t width, uint16_t bytes_per_line);
 /** Limits the work to columns x0 .. x1 - 1 of rows y0 .. y1 - 1; nothing outside is measured or changed.
  * Fails, keeping the old zone, when the rectangle is empty or reaches beyond the page. */
@@ -620,7 +622,7 @@ TALMIR_API int32_t mcrop_bmp(const mcrop_handle* handle, uint32_t index, const u
                              uint8_t* dst, uint32_t dst_height, uint32_t dst_width,
                              uint32_t dst_bytes_per_line);
 /** The same for pixels of any number of bytes, except that dst is not cleared: what the region does not cover
- * stays as it is. */
+ * stays as it is. Here both widths come before their row lengths, which must hold width x bytes_per_pixel. */
 TALMIR_API int32_t mcrop_img(const mcrop_handle* handle, uint32_t bytes_per_pixel, uint32_t index,
                              const uint8_t* src, uint32_t src_height, uint32_t src_width,
                              uint32_t src_bytes_per_line, uint8_t* dst, uint32_t dst_height,
