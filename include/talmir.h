@@ -116,7 +116,8 @@ TALMIR_API int32_t bi_upset(bi_handle* handle);
  * Beware: every threshold or gradient run first raises a non-zero value by 2, up to 255, and leaves it so
  * in the handle, even when it then refuses its zone or cannot read it. Set it anew before each run. */
 TALMIR_API int32_t bi_set_smooth(bi_handle* handle, uint8_t value);
-/** Non-zero: where the pre-filter runs, halftoned areas are first found and blurred. Default 0. */
+/** Non-zero: where the pre-filter runs, halftoned areas are first found and blurred; a zone of 2^31 pixels
+ * or more then fails. Default 0. */
 TALMIR_API int32_t bi_set_undithering(bi_handle* handle, uint8_t value);
 /** Threshold method: pixels below `value` are black. 0 selects Otsu's level. Default 128. */
 TALMIR_API int32_t bi_set_thresh(bi_handle* handle, uint8_t value);
@@ -158,7 +159,7 @@ TALMIR_API int32_t bi_set_nb_threads(bi_handle* handle, int32_t count);
  * not copied. A null handle is ignored. */
 TALMIR_API void bi_set_image_pointer(bi_handle* handle, const uint8_t* pixels);
 /** Colour dropout ends each run on a colour page while both `callback` and `context` are non-null. It always
- * needs the reader. */
+ * needs the reader: without one the run fails before it writes the bitmap. */
 TALMIR_API int32_t bi_set_dropout(bi_handle* handle, bi_dropout_callback callback, void* context);
 /** Keeps a copy of the UTF-8 text `folder`; nothing is ever written there. Null or malformed text fails and
  * leaves the old folder. */
@@ -186,8 +187,8 @@ TALMIR_API int32_t bi_gradl_do_debug(bi_handle* handle, void* image, int32_t kin
 /** The gradient method on a whole page. `resolution`, in dots per inch, only sizes the undithering. */
 TALMIR_API int32_t bi_gradl_do_with_resolution(bi_handle* handle, void* image, int32_t kind, int32_t height,
                                                int32_t width, int32_t resolution, uint8_t* bitmap);
-/** The gradient method on `height` rows of exactly `width` grey bytes: no reader, pre-filter or dropout. An
- * empty page succeeds. */
+/** The gradient method on `height` rows of exactly `width` grey bytes: no reader, pre-filter or dropout, but
+ * smooth is raised all the same. An empty page succeeds. */
 TALMIR_API int32_t bi_grey_gradl_do(bi_handle* handle, const uint8_t* grey, int32_t height, int32_t width,
                                     uint8_t* bitmap);
 /** The edge-block method; it does not raise smooth. A zone of fewer than 13 rows or columns is cut at Otsu's
