@@ -335,8 +335,8 @@ TALMIR_API int32_t qim_rotate_color(int32_t mode, int32_t bytes_per_pixel, const
  * integers; other axes are scaled in double precision.
  *
  * An empty destination gives 0 and is left alone; an empty source for any other destination fails. After a
- * failure the destination is untouched. The `_with_threads` forms take a count of at least 1, start at most
- * 64 threads, and give the same bytes for every count.
+ * failure the destination is untouched. The `_with_threads` forms take a count of at least 1, use at most
+ * 64 threads, the caller's among them, and give the same bytes for every count.
  *
  * The bicubic filter is the Catmull-Rom spline. Between the samples b and c of a, b, c, d it gives
  *     ((((3b - 3c + d - a) t + (2a - 5b + 4c - d)) t + (c - a)) t + 2b) / 2, clamped to 0 .. 255.
