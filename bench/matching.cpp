@@ -80,8 +80,9 @@ TALMIR_BENCHMARK(zones, cut_comb)
         xtr_handle* handle = xtr_init(&state, nullptr, nullptr, nullptr, page.width, page.height);
         const int zone = xtr_add_zone(handle);
         for (int tooth = 0; tooth < 1000; ++tooth) {
-            for (const int y : {0, page.height - tooth})
+            for (const int y : {0, page.height - tooth}) {
                 xtr_add_side(handle, zone, y, 2 * tooth, 2 * tooth + 1);
+            }
         }
         const int status = xtr_div_rect(handle);
         xtr_exit(handle);

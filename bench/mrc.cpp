@@ -65,8 +65,9 @@ TALMIR_BENCHMARK(mrc, segment_noise)
 TALMIR_BENCHMARK(mrc, segment_halftone)
 {
     const BitPlane dots = BitPlane::blank_like(bitonal_page());
-    for (int y = 0; y < dots.height; ++y)
+    for (int y = 0; y < dots.height; ++y) {
         fill_rows(dots.rows(y, y + 1), y % 8 < 3 ? 0xE0 : y % 8 / 2 == 2 ? 0x0E : 0);
+    }
     segment_pattern(state, dots);
 }
 

@@ -212,7 +212,11 @@ void BasicImage::set_pixel(int x, int y, uint32_t value)
 {
     uint8_t* bytes = row(y);
     if (type() == ImageType::bitonal) {
-        value ? talmir::set_black(bytes, x) : talmir::set_white(bytes, x);
+        if (value) {
+            talmir::set_black(bytes, x);
+        } else {
+            talmir::set_white(bytes, x);
+        }
     } else if (type() == ImageType::grey) {
         bytes[x] = static_cast<uint8_t>(value);
     } else if (type() == ImageType::rgb) {

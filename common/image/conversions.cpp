@@ -30,8 +30,9 @@ void convert_in_place(Image& image, void (*convert)(BasicImage&, const Image&))
 BasicImage packed_below(const Image& grey, int threshold)
 {
     BasicImage packed(format_of(grey).as(ImageType::bitonal));
-    for (int y = 0; y < grey.height(); ++y)
+    for (int y = 0; y < grey.height(); ++y) {
         talmir::pack_below(grey.row(y), grey.width(), threshold, packed.row(y));
+    }
     return packed;
 }
 
@@ -110,8 +111,9 @@ void threshold_grey_in_place(Image& grey, uint8_t threshold, bool invert)
 {
     throw_unless(grey.type() == ImageType::grey, "threshold_grey_in_place: the image must be grey");
     const talmir::Grey view = grey.grey();
-    for (uint8_t& value : std::span(view.data, view.size_bytes()))
+    for (uint8_t& value : std::span(view.data, view.size_bytes())) {
         value = (value < threshold) == invert ? 255 : 0;
+    }
 }
 
 }  // namespace common

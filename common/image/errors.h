@@ -5,8 +5,9 @@ namespace common {
 
 inline void throw_unless(bool condition, const char* text)
 {
-    if (!condition) [[unlikely]]
+    if (!condition) [[unlikely]] {
         throw text;
+    }
 }
 
 /// What is thrown when pixels cannot be allocated, or their size is negative or beyond 2^31 - 1 bytes.

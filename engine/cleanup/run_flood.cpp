@@ -5,8 +5,9 @@ namespace talmir {
 void PixelSet::load(const uint8_t* row, Colour colour)
 {
     const Word other = solid_word(opposite(colour));
-    for (int i = 0, n = words(), width = width_; i < n; ++i)
+    for (int i = 0, n = words(), width = width_; i < n; ++i) {
         words_[i] = read_word(row, width, i, other) ^ other;
+    }
 }
 
 void PixelSet::store(uint8_t* row, Colour colour) const
@@ -25,11 +26,13 @@ void PixelSet::flood(const PixelSet& runs)
 {
     using enum Direction;
     Word behind = 0;
-    for (int i = 0; i < words(); ++i)
+    for (int i = 0; i < words(); ++i) {
         words_[i] = behind = spread<rightward>(words_[i] | advanced<rightward>(0, behind), runs[i]);
+    }
     behind = 0;
-    for (int i = words() - 1; i >= 0; --i)
+    for (int i = words() - 1; i >= 0; --i) {
         words_[i] = behind = spread<leftward>(words_[i] | advanced<leftward>(0, behind), runs[i]);
+    }
 }
 
 }  // namespace talmir

@@ -22,8 +22,9 @@ struct Failure {
 /// Fails the running export with `status` unless `condition` holds.
 inline void require(bool condition, int32_t status = status_failed)
 {
-    if (!condition) [[unlikely]]
+    if (!condition) [[unlikely]] {
         throw Failure{status};
+    }
 }
 
 /// Passes on the result of a routine that returns a status, and fails when it is negative.

@@ -79,8 +79,9 @@ static void check_identity(void)
 
 int main(void)
 {
-    for (size_t i = 0; i < sizeof page; ++i)
+    for (size_t i = 0; i < sizeof page; ++i) {
         page[i] = i / 3 % SIZE % 12 < 4 && i / 3 / SIZE % 16 < 9 ? 20 : 235;
+    }
     talmir_redefine_malloc(tagged_malloc);
     talmir_redefine_free(tagged_free);
 

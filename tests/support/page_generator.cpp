@@ -67,8 +67,9 @@ public:
     void text(Rect area, Rect kept_free)
     {
         for (int y = area.y0; y + 10 * grid <= area.y1; y += line_pitch) {
-            if (!intersected({area.x0, area.x1, y - line_pitch / 2, y + line_pitch}, kept_free).empty())
+            if (!intersected({area.x0, area.x1, y - line_pitch / 2, y + line_pitch}, kept_free).empty()) {
                 continue;
+            }
             const Tint& ink = y == area.y0 && area.height() > 4 * line_pitch ? red_ink : black_ink;
             for (double x = area.x0;; x += 4 * grid) {
                 const std::string_view word = words[random_.between(0, std::size(words) - 1)];
@@ -84,10 +85,12 @@ public:
         const int columns = std::max(area.width() / 420, 1);
         const auto x_of = [&](int column) { return area.x0 + area.width() * column / columns; };
         const auto y_of = [&](int row) { return area.y0 + area.height() * row / rows; };
-        for (int i = 0; i <= rows; ++i)
+        for (int i = 0; i <= rows; ++i) {
             stroke({1.0 * area.x0, 1.0 * y_of(i)}, {1.0 * area.x1, 1.0 * y_of(i)}, 1.5, black_ink);
-        for (int i = 0; i <= columns; ++i)
+        }
+        for (int i = 0; i <= columns; ++i) {
             stroke({1.0 * x_of(i), 1.0 * area.y0}, {1.0 * x_of(i), 1.0 * area.y1}, 1.5, black_ink);
+        }
         for (int i = 0; i < rows * columns; ++i) {
             const int row = i / columns, column = i % columns;
             text({x_of(column) + 24, x_of(column + 1) - 24, y_of(row) + 24, y_of(row + 1)}, {});
@@ -168,8 +171,9 @@ private:
                 const double cover =
                     std::clamp(radius + 0.5 - std::sqrt(off.x * off.x + off.y * off.y), 0.0, 1.0);
                 uint8_t* pixel = page_.row(y) + 3 * x;
-                for (int k = 0; k < 3; ++k)
+                for (int k = 0; k < 3; ++k) {
                     pixel[k] = std::min<int>(pixel[k], whole(paper[k] + (ink[k] - paper[k]) * cover));
+                }
             }
         }
     }

@@ -24,8 +24,9 @@ bool same_effect(double weight, int spared)
 {
     for (int ink = 0; ink <= 255; ++ink) {
         const int taken = ink - (ink * spared >> 16);
-        if (std::ceil(ink * weight) != taken || static_cast<int>(255 - ink * weight) != 255 - taken)
+        if (std::ceil(ink * weight) != taken || static_cast<int>(255 - ink * weight) != 255 - taken) {
             return false;
+        }
     }
     return true;
 }
@@ -58,8 +59,9 @@ template <class Visit>
 void for_each_kernel_row(ConstGrey source, int kernel_rows, int y, Visit visit)
 {
     const int top = y - kernel_rows / 2;
-    for (int a = std::max(-top, 0); a < kernel_rows && top + a < source.height; ++a)
+    for (int a = std::max(-top, 0); a < kernel_rows && top + a < source.height; ++a) {
         visit(a, source.row(top + a));
+    }
 }
 
 void convolve_in_integers(ConstGrey source, Grey target, const std::vector<uint16_t>& shares, uint8_t fill)

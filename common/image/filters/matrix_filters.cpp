@@ -57,8 +57,9 @@ void convolve_matrix(Matrix& out, const Matrix& in, Kernel kernel)
     for (ptrdiff_t y = 0; y < std::ssize(in); ++y) {
         const ptrdiff_t top = y - rows / 2;
         for (ptrdiff_t a = std::max<ptrdiff_t>(-top, 0); a < std::min(rows, std::ssize(in) - top); ++a) {
-            for (ptrdiff_t b = 0; b < columns; ++b)
+            for (ptrdiff_t b = 0; b < columns; ++b) {
                 add_shifted(result[y], in[top + a], b - columns / 2, kernel[a][b]);
+            }
         }
     }
     out = std::move(result);

@@ -21,8 +21,9 @@ Rect extent_of_bits(const Image& image)
     Rect extent = inside_out(image);
     for (int y = 0; y < image.height(); ++y) {
         const talmir::RowRuns runs = scanner.scan(image.row(y), offset, offset + image.width());
-        if (!runs.empty())
+        if (!runs.empty()) {
             extent = united(extent, {runs[0].x0 - offset, runs[runs.size() - 1].x1 - offset, y, y + 1});
+        }
     }
     return extent;
 }

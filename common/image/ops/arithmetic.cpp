@@ -17,8 +17,9 @@ void combine_bytes(Image& a, const Image& b, Combine combine)
 {
     throw_unless(a.type() == b.type(), "intersect_black_in_place: the images must be of one type");
     const int bytes = std::min(a.bytes_per_line(), b.bytes_per_line());
-    for (int y = 0; y < a.height(); ++y)
+    for (int y = 0; y < a.height(); ++y) {
         std::transform(a.row(y), a.row(y) + bytes, b.row(y), a.row(y), combine);
+    }
 }
 
 }  // namespace
@@ -58,8 +59,9 @@ void scale_pixel_values(Image& grey, double factor)
 {
     throw_unless(grey.type() == ImageType::grey, "scale_pixel_values: the image must be grey");
     uint8_t scaled[256];
-    for (int value = 0; value < 256; ++value)
+    for (int value = 0; value < 256; ++value) {
         scaled[value] = static_cast<uint8_t>(truncated(std::fmod(value * factor, 256)));
+    }
     for (int y = 0; y < grey.height(); ++y) {
         for (uint8_t& value : std::span(grey.row(y), grey.width())) value = scaled[value];
     }

@@ -65,7 +65,11 @@ bool black_ratio_pass(Image& image, double target, double tolerance, int sigma, 
     };
     for (double ratio = black_ratio(image); distance(ratio) > 0;) {
         BasicImage stepped(image);
-        thinning ? erode_bitonal_3x3(stepped) : dilate_bitonal_3x3(stepped);
+        if (thinning) {
+            erode_bitonal_3x3(stepped);
+        } else {
+            dilate_bitonal_3x3(stepped);
+        }
         const double before = std::exchange(ratio, black_ratio(stepped));
         if (ratio == before) break;
         if (distance(ratio) >= 0) {

@@ -82,8 +82,9 @@ void and_paste_image(Image& destination, const Image& source, const Point2d& pos
 void paste_image(Image& destination, const Image& source, const Point2d& position)
 {
     const bool grey = both_are(ImageType::grey, destination, source);
-    if (!grey && !both_are(ImageType::rgb, destination, source))
+    if (!grey && !both_are(ImageType::rgb, destination, source)) {
         return copy_paste_image(destination, source, position);
+    }
 
     const ptrdiff_t size = grey ? 1 : 3;
     const Placement at(destination, source, position);
@@ -121,8 +122,9 @@ void subtract_paste_image(Image& destination, const Image& source, const Point2d
 
 void difference_paste_image(Image& destination, const Image& source, const Point2d& position)
 {
-    if (destination.type() == ImageType::bitonal)
+    if (destination.type() == ImageType::bitonal) {
         paste_values(destination, source, position, std::not_equal_to());
+    }
     if (destination.type() == ImageType::grey) {
         paste_values(destination, source, position, [](uint32_t d, uint32_t s) { return d == s ? 255 : 0; });
     }

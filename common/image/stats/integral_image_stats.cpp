@@ -114,8 +114,9 @@ Integral integral_on_byte_grid(ConstBitmap page, Axis axis)
             const int first = j / 2 * 8 + j % 2;
             const int rows = j % 2 == 0 ? 1 : std::min(7, page.height - first);
             std::fill(cells.begin(), cells.end(), 0);
-            for (int y = first; y < first + rows; ++y)
+            for (int y = first; y < first + rows; ++y) {
                 count_into_cells(changes.row(y), cells.size(), cells.data());
+            }
             integrate_counts(reinterpret_cast<const uint8_t*>(cells.data()), width, above, out);
         });
 }

@@ -104,8 +104,9 @@ void integrate_counts(const uint8_t* counts, int width, const uint32_t* above, u
 std::vector<uint32_t> flat_run_totals(int width)
 {
     std::vector<uint32_t> totals(size_t{1} + width);
-    for (size_t run = flat_run + 1; run < totals.size(); ++run)
+    for (size_t run = flat_run + 1; run < totals.size(); ++run) {
         totals[run] = totals[run - 1] + run / flat_run;
+    }
     return totals;
 }
 

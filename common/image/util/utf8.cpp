@@ -38,8 +38,9 @@ bool skip_mark(std::istream& stream, std::string_view mark)
     // Through the buffer, so that a text shorter than the mark does not leave the stream failed.
     std::streambuf& bytes = *stream.rdbuf();
     size_t matched = 0;
-    for (; matched < mark.size() && bytes.sgetc() == static_cast<uint8_t>(mark[matched]); ++matched)
+    for (; matched < mark.size() && bytes.sgetc() == static_cast<uint8_t>(mark[matched]); ++matched) {
         bytes.sbumpc();
+    }
     if (matched == mark.size()) return true;
     while (matched > 0) stream.putback(mark[--matched]);
     return false;

@@ -41,8 +41,9 @@ void fill_with_means(RowTriple old, int width, uint8_t* row)
         const Compass c = load_compass(old, x);
         const auto empty = hn::Eq(cell, hn::Zero(d));
         if (hn::AllFalse(
-                d, hn::And(empty, hn::Ne(c.nw | c.n | c.ne | c.w | c.e | c.sw | c.s | c.se, hn::Zero(d)))))
+                d, hn::And(empty, hn::Ne(c.nw | c.n | c.ne | c.w | c.e | c.sw | c.s | c.se, hn::Zero(d))))) {
             return;
+        }
         hn::StoreU(hn::IfThenElse(empty, mean_nonzero(c.nw, c.n, c.ne, c.w, c.e, c.sw, c.s, c.se), cell), d,
                    row + x);
     };

@@ -29,8 +29,9 @@ void mark_below_blocks(ConstGrey grey, ConstGrey grid, uint8_t floor, uint8_t da
     for (int y = 0; y < grey.height; ++y) {
         if (y % block_size == 0) expand_cells(grid.row(y / block_size), grid.width, floor, thresholds.data());
         const bool fills = dark > floor && y > 0 && y < grey.height - 1;
-        if (fills)
+        if (fills) {
             raise_in_dark_areas(RowTriple::at(grey, y), grey.width, dark, thresholds.data(), raised.data());
+        }
         mark_row(grey, y, fills ? raised.data() : thresholds.data(), scratch, bitmap);
     }
 }

@@ -62,8 +62,9 @@ GreyPlane bi_gradl_pipeline(GradlParams params, ConstGrey grey, Bitmap bitmap)
     if (params.delta1 < UINT8_MAX - delta1_rise) {
         params.delta1 += delta1_rise;
         const EdgeMask mask = gradl_edge_mask(grey, params);
-        if (mask.candidates > 0)
+        if (mask.candidates > 0) {
             return spread_block_levels(params, grey, mark_along_edges(grey, mask.edges, bitmap));
+        }
     }
     return block_grid_for(grey);
 }

@@ -81,8 +81,9 @@ struct EdgeLevels {
 EdgeMask find_edges(ConstGrey grey, const EdgeLevels& levels)
 {
     std::array<uint8_t, full_magnitude + 1> scaled;
-    for (int m = 0; m <= full_magnitude; ++m)
+    for (int m = 0; m <= full_magnitude; ++m) {
         scaled[m] = static_cast<uint8_t>(std::min(m * levels.scale, 255.0));
+    }
 
     GradientRing ring(grey);
     const GreyPlane ridge = GreyPlane::filled(1, grey.width, 0);
@@ -126,8 +127,9 @@ uint8_t smoothed_border_pixel(ConstGrey src, int x, int y)
 
 EdgeMask gradl_edge_mask(ConstGrey grey, GradlParams& params)
 {
-    if (grey.height < min_side || grey.width < min_side)
+    if (grey.height < min_side || grey.width < min_side) {
         return {BitPlane::filled(grey.height, grey.width, 0)};
+    }
 
     GreyPlane smoothed;
     if (params.internal_gaussian_smoothing) {

@@ -21,8 +21,9 @@ public:
     {
         constexpr int unit = 32768;
         weights_[0] = unit;
-        for (int d = 1; d <= UINT8_MAX; ++d)
+        for (int d = 1; d <= UINT8_MAX; ++d) {
             weights_[d] = std::max(static_cast<int>(unit * std::exp(-d * d / (sigma * sigma))), 1);
+        }
     }
 
     int operator()(RowTriple rows, RowTriple guide, int x) const

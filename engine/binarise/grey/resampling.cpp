@@ -15,8 +15,9 @@ void reduce_block_mean(int k, ConstGrey src, Grey dst)
         if (whole) means_of_blocks(src.rows(row * k, row * k + k), dst.row(row));
         for_each_block({whole, dst.width, row, row + 1}, k, src.bounds(), [&](int column, int, Rect block) {
             int64_t sum = 0;
-            for (int y = block.y0; y < block.y1; ++y)
+            for (int y = block.y0; y < block.y1; ++y) {
                 sum = std::accumulate(src.row(y) + block.x0, src.row(y) + block.x1, sum);
+            }
             dst.row(row)[column] = static_cast<uint8_t>(sum / block.width() / block.height());
         });
     }

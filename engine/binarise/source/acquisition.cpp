@@ -61,8 +61,9 @@ GreyPlane bi_acquire_grey(const PageZone& page, const Acquisition& settings)
     GreyPlane grey = read_grey(page, settings);
     if (settings.smooth != 0 && has_strong_edges(grey)) {
         const int strength = 256 - settings.smooth;
-        if (settings.undithering)
+        if (settings.undithering) {
             bi_undither_adaptive(std::max(strength - undithering_gain, 1), grey, settings.resolution);
+        }
         bi_filter3x3(strength, grey, grey);
     }
     return grey;

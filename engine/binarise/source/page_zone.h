@@ -64,7 +64,11 @@ private:
         require(reader_ != nullptr);
         for (int y = 0; y < zone_.y1; ++y) {
             uint8_t* line = line_for(std::max(y - zone_.y0, 0));
-            y == 0 ? bi_read_first_line(line) : bi_read_next_line(line);
+            if (y == 0) {
+                bi_read_first_line(line);
+            } else {
+                bi_read_next_line(line);
+            }
             if (y >= zone_.y0) arrived(y - zone_.y0);
         }
     }

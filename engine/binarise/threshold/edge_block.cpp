@@ -30,8 +30,9 @@ uint8_t edge_threshold(const std::array<BlockStats, 3>& rows, int column, double
 {
     const auto around = [&](BlockStats::Measure measure) {
         int sum = 0;
-        for (const BlockStats& row : rows)
+        for (const BlockStats& row : rows) {
             sum += row[measure][column - 1] + row[measure][column] + row[measure][column + 1];
+        }
         return sum;
     };
     const int count = around(BlockStats::edge_pixels);
@@ -74,8 +75,9 @@ GreyPlane edge_block_thresholds(const EdgeBlockParams& params, ConstGrey grey)
     for (int newest = 0; newest < (grey.height - 1) / block_size; ++newest) {
         edge_block_stats_row(test, grey, newest, rows[newest % 3]);
         const int row = newest - 1;
-        if (row >= 1)
+        if (row >= 1) {
             edge_block_thresholds_row(params, rows, rows[row % 3], from_edges.row(row), with_dark.row(row));
+        }
     }
     fill_block_grid(from_edges);
     // With `black1` at 0 the two grids are the same.

@@ -66,8 +66,9 @@ HWY_INLINE void sum_squares(ConstGrey rows, int blocks, int32_t* __restrict sums
         uint32_t sum = 0;
         for (int y = 0; y < block_size; ++y) {
             const uint32_t quad = load_quad(rows.row(y), block);
-            for (int shift = 0; shift < 32; shift += 8)
+            for (int shift = 0; shift < 32; shift += 8) {
                 sum += (quad >> shift & 0xFF) * (quad >> shift & 0xFF);
+            }
         }
         sums[block] = static_cast<int32_t>(sum);
     }
@@ -94,8 +95,9 @@ void edge_block_stats_row(EdgeTest test, ConstGrey page, int block_row, BlockSta
     RowTriple rows[block_size];
     for (int y = 0; y < block_size; ++y) {
         rows[y] = RowTriple::at(page, top + y);
-        for (int x = whole * block_size; x < page.width; ++x)
+        for (int x = whole * block_size; x < page.width; ++x) {
             stats[BlockStats::grey][whole] += rows[y].row[x];
+        }
     }
 
     // A Sobel response is at most sqrt(20) times as long as the range of its pixels.

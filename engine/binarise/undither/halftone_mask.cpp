@@ -107,8 +107,9 @@ HalftoneMask page_mask(BandMaker bands, const Image& page, EdgeWidth edges, Regi
 {
     const BasicImage reduced = reduce_for_edge_width(page, edges, scan);
     HalftoneMask found = mark_regions(bands, page, scan.factor > 1 ? reduced : page, scan);
-    if (scan.factor > 1)
+    if (scan.factor > 1) {
         found.mask = upsample_by_factor(found.mask, scan.factor, page.height(), page.width());
+    }
     if (postpass) region_mask_postpass(found.mask);
     return found;
 }

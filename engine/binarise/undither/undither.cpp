@@ -63,9 +63,10 @@ void bi_filter3x3_masked(int strength, Grey page, ConstGrey mask)
     bool above_waits = false;
     for (int y = 1; y < page.height; ++y) {
         const bool marked = y < page.height - 1 && std::memchr(mask.row(y), 0, mask.width);
-        if (marked)
+        if (marked) {
             smooth3x3_row(strength, page.row(y - 1), page.row(y), page.row(y + 1), page.width,
                           smoothed.row(y & 1));
+        }
         if (std::exchange(above_waits, marked)) {
             const uint8_t *offered = smoothed.row(~y & 1), *kept = mask.row(y - 1);
             uint8_t* row = page.row(y - 1);

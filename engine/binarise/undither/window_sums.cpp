@@ -57,12 +57,14 @@ const uint32_t* WindowSums::row(int y)
     // At full size, the windows that no edge cuts are one vector subtraction.
     const int count = static_cast<int>(sums_.size());
     const int whole = columns.factor == 1 && step_ == 1 ? std::max(count - 2 * columns.reach, 0) : 0;
-    if (whole)
+    if (whole) {
         std::transform(band_.begin() + columns.span(), band_.end(), band_.begin(), &sums_[columns.reach],
                        std::minus());
+    }
     const auto sum_each = [&, step = int64_t{step_}](int from, int to) {
-        for (int i = from; i < to; ++i)
+        for (int i = from; i < to; ++i) {
             sums_[i] = band_[columns.end(i * step)] - band_[columns.first(i * step)];
+        }
     };
     const int left = whole ? columns.reach : 0;
     sum_each(0, left);

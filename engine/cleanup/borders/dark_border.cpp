@@ -127,8 +127,9 @@ ContentBounds content_outside(ConstBitmap mask)
         first_row = std::min(first_row, y);
         last_row = y;
     }
-    if (last_row < first_row)
+    if (last_row < first_row) {
         return {mask.width / 2, mask.width / 2 + 1, mask.height / 2, mask.height / 2 + 1};
+    }
 
     RunScanner scanner(mask.width);
     const RowRuns columns = scanner.scan(masked_columns.data(), 0, mask.width, Colour::white);
@@ -174,13 +175,15 @@ ContentBounds whiten_border(Grey page_bytes, ChannelOrder order, const BorderThr
 {
     const ColourLayout layout = layout_of(order);
     const GreyPlane grey(page_bytes.height, page_bytes.width / layout.size);
-    for (int y = 0; y < grey.height && grey.width > 0; ++y)
+    for (int y = 0; y < grey.height && grey.width > 0; ++y) {
         luma_row(Luma::thousandths, order, page_bytes.row(y), grey.width, grey.row(y));
+    }
 
     return whiten_runs(grey, thresholds, [&](int y, Span run) {
         uint8_t* pixel = page_bytes.row(y) + run.x0 * layout.size;
-        for (int n = run.length(); n > 0; --n, pixel += layout.size)
+        for (int n = run.length(); n > 0; --n, pixel += layout.size) {
             pixel[layout.red] = pixel[layout.green] = pixel[layout.blue] = white;
+        }
     });
 }
 

@@ -46,14 +46,16 @@ HWY_EXPORT(replace_grey_row);
 
 void replace_colour(Rgb page, ColourBytes from, ColourBytes to)
 {
-    for (int y = 0; y < page.height; ++y)
+    for (int y = 0; y < page.height; ++y) {
         HWY_DYNAMIC_DISPATCH(replace_colour_row)(page.row(y), page.width, from, to);
+    }
 }
 
 void replace_grey(Grey page, uint8_t from, uint8_t to)
 {
-    for (int y = 0; y < page.height; ++y)
+    for (int y = 0; y < page.height; ++y) {
         HWY_DYNAMIC_DISPATCH(replace_grey_row)(page.row(y), page.width, from, to);
+    }
 }
 
 }  // namespace talmir

@@ -45,8 +45,9 @@ int despeckle_components_cb(logger_holder* log, despeckle_filter_callback filter
                             Colour colour, Bitmap page)
 {
     const auto erase_components_cb = [&](const Component& component, ComponentRuns runs) {
-        if (filter(context, component.box.height(), component.box.width(), component.pixels) == 1)
+        if (filter(context, component.box.height(), component.box.width(), component.pixels) == 1) {
             paint_runs(page, runs, opposite(colour));
+        }
     };
     return for_each_component(log, page, page.bounds(), colour, erase_components_cb);
 }

@@ -76,8 +76,9 @@ public:
         : stats_(page, IntegralMode::changes, IntegralSubMode::byte_grid),
           density_(static_cast<float>(2.0 * level / 300.0))
     {
-        for (int x = 0; x < page.width(); x += sample_step)
+        for (int x = 0; x < page.width(); x += sample_step) {
             columns_.emplace_back(around(x, window.width, page.width()));
+        }
     }
 
     /// Returns whether it marked anything. A marked stretch ends at the pixel of its last sample.
@@ -147,8 +148,9 @@ BasicImage selective_despeckle(const common::Image& page, int level, ChangeWindo
     const Bitmap marks = mask.bitmap();
     for (int y = 0; y < marks.height; y += sample_step) {
         if (!samples.mark(GridInterval(around(y, window.height, marks.height)), marks.row(y))) continue;
-        for (int below = y + 1; below < std::min(y + sample_step, marks.height); ++below)
+        for (int below = y + 1; below < std::min(y + sample_step, marks.height); ++below) {
             std::copy_n(marks.row(y), marks.row_bytes(), marks.row(below));
+        }
     }
     round_off(mask, sampled_fringe);
     return mask;
@@ -184,9 +186,10 @@ void despeckle_selective_mem(Bitmap page, uint16_t resolution, uint32_t max_pixe
 
     const Bitmap cleared = mask.bitmap();
     bitmap_andnot(cleared, kept);
-    for (int y = 0; y < page.height; ++y)
+    for (int y = 0; y < page.height; ++y) {
         combine_span(page.row(y), 0, cleared.row(y), 0, page.width,
                      [](Word ink, Word gone) { return ink & ~gone; });
+    }
 }
 
 }  // namespace talmir

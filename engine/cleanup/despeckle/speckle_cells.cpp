@@ -20,10 +20,12 @@ std::vector<Span> cells_along(int page_size, int cell_size)
 {
     std::vector<Span> cells;
     if (cell_size < 2) return cells;
-    for (int start = 0; start <= page_size - cell_size; start += cell_size / 2)
+    for (int start = 0; start <= page_size - cell_size; start += cell_size / 2) {
         cells.push_back({start, start + cell_size});
-    if (const int rest = page_size % cell_size; rest >= min_remainder)
+    }
+    if (const int rest = page_size % cell_size; rest >= min_remainder) {
         cells.push_back({page_size - rest, page_size});
+    }
     return cells;
 }
 
@@ -75,8 +77,9 @@ std::vector<DoubleBox> find_speckle_cells(const common::Image& page, int cell_wi
                                   .inner_black = static_cast<int>(black.sum_rect_a4(inner_first, inner_last)),
                                   .h_changes = changes.sum_rect_a2(first, last),
                                   .v_changes = changes.sum_rect_a3(first, last)};
-            if (speckle_checks_pass(not_counting, cell))
+            if (speckle_checks_pass(not_counting, cell)) {
                 found.push_back({{1.0 * last[0], 1.0 * last[1]}, {1.0 * first[0], 1.0 * first[1]}});
+            }
         }
     }
     return found;

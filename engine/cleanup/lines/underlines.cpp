@@ -98,8 +98,9 @@ int extract_underline_core(logger_holder* log, const UnderlineSearch& search, Co
         filter_strokes(log, search, src, dst);
         const Rect window{search.columns.x0, search.columns.x1, 0, dst.height};
         SegmentList segments;
-        if (list_long_components(log, search.along, search.limit, search.colour, dst, window, segments) < 0)
+        if (list_long_components(log, search.along, search.limit, search.colour, dst, window, segments) < 0) {
             return report_failure(log, code_components_failed);
+        }
         return covered_length(log, segments, search.along, window);
     });
 }

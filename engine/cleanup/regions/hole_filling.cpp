@@ -35,8 +35,9 @@ BitPlane fill_bridged_gaps_down(Colour background, ConstBitmap page)
 {
     BitPlane filled = BitPlane::filled(page.height, page.width, 0);
     FillSweep sweep(background, page.width);
-    for (int y = 0; y < page.height; ++y)
+    for (int y = 0; y < page.height; ++y) {
         sweep.fill_bridged_gaps(page.row(y)).store(filled.row(y), background);
+    }
     return filled;
 }
 

@@ -44,8 +44,9 @@ std::optional<GroupPair> closest_pair(const GroupList& groups, ObjectLimits limi
         for (int32_t second = groups.next(first); second != no_item; second = groups.next(second)) {
             const Rect a = groups[first].rect(), b = groups[second].rect();
             const int64_t gap = squared_gap(a, b);
-            if ((!closest || gap < closest->squared_gap) && fits(united(a, b), limits))
+            if ((!closest || gap < closest->squared_gap) && fits(united(a, b), limits)) {
                 closest = {first, second, gap};
+            }
         }
     }
     return closest;
@@ -58,8 +59,9 @@ void order_for_reading(const GroupList& groups, std::span<int32_t> nodes)
     std::ranges::sort(nodes, {}, [&](int32_t node) { return std::pair(groups[node].y0, node); });
     for (auto begin = nodes.begin(), end = begin; begin != nodes.end(); begin = end) {
         Box16 line = groups[*end++];
-        for (; end != nodes.end() && compare_boxes(line, groups[*end]) == 0; ++end)
+        for (; end != nodes.end() && compare_boxes(line, groups[*end]) == 0; ++end) {
             line.y1 = std::max(line.y1, groups[*end].y1);
+        }
         std::ranges::sort(begin, end, {},
                           [&](int32_t node) { return std::tuple(groups[node].x0, groups[node].y0, node); });
     }

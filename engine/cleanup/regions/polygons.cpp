@@ -125,8 +125,9 @@ int polyg_build(logger_holder* log, Colour colour, ConstBitmap page, Polygons& p
 {
     BoxList boxes;
     RunList runs;
-    if (mcrop_build(log, colour, page, boxes, runs) < 0 || sort_component_runs(log, boxes, runs) < 0)
+    if (mcrop_build(log, colour, page, boxes, runs) < 0 || sort_component_runs(log, boxes, runs) < 0) {
         return status_failed;
+    }
     return reporting_out_of_memory(log, code_no_list_item, [&] {
         OutlineTracer tracer(page.width, polygons);
         for (const stt_box& box : boxes) tracer.component_polygon({box, runs});

@@ -22,8 +22,9 @@ void require_inside(Region region, Rect bounds, Origin origin = {})
 
 void add_bits(Region region, ConstBitmap src, Bitmap dst, Origin origin)
 {
-    for (const run& r : region.runs())
+    for (const run& r : region.runs()) {
         or_span(dst.row(r.y - origin.y), r.x0 - origin.x, src.row(r.y), r.x0, r.length());
+    }
 }
 
 void copy_pixels(Region region, AnyPixels<const uint8_t> src, AnyPixels<uint8_t> dst, Origin origin)

@@ -67,8 +67,9 @@ public:
         const bool kept = !gathered.on_border && passes(box);
 
         if (runs_ == &own_runs_) {
-            while (box.first_run != no_item)
+            while (box.first_run != no_item) {
                 own_runs_.erase(std::exchange(box.first_run, own_runs_[box.first_run].next));
+            }
         }
         box.run_count = box.first_run == no_item ? 0 : box.nb_runs;
         if (kept && boxes_.add(box, at_head) >= max_boxes) give_up();
@@ -78,8 +79,9 @@ private:
     bool passes(const stt_box& box) const
     {
         const component_limits& limits = params_.limits;
-        if (box.nb_pixels <= threshold_ || std::min(box.width(), box.height()) >= limits.max_dim)
+        if (box.nb_pixels <= threshold_ || std::min(box.width(), box.height()) >= limits.max_dim) {
             return false;
+        }
         if (limits.dforeback == 0 || !runs_) return true;
         return !filter_component_box(log_, box, *runs_, source_.page, source_.grey, params_);
     }
@@ -210,8 +212,9 @@ std::vector<stt_box*> relink_runs_by_node(BoxList& boxes, RunList& runs)
     std::vector<Owner> owners;
     std::vector<int32_t> owner_of(runs.slots(), no_item);
     for (stt_box& box : boxes) {
-        for (int32_t node = box.first_run; node != no_item; node = runs[node].next)
+        for (int32_t node = box.first_run; node != no_item; node = runs[node].next) {
             owner_of[node] = static_cast<int32_t>(owners.size());
+        }
         owners.push_back({&box});
     }
 

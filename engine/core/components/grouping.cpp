@@ -83,8 +83,9 @@ struct Listed {
 
     void merge(int32_t into, int32_t from) const
     {
-        for (int32_t box = groups[from].first_member; box != no_item;)
+        for (int32_t box = groups[from].first_member; box != no_item;) {
             join(into, std::exchange(box, boxes[box].next_box));
+        }
     }
 
     BoxList& boxes;
@@ -341,8 +342,9 @@ int sort_boxes_by_bottom(logger_holder* log, BoxList& boxes)
     return reporting_out_of_memory(log, code_no_work_vector, [&] {
         std::vector<std::pair<int, int32_t>> order;
         order.reserve(boxes.count());
-        for (int32_t box = boxes.head(); box != no_item; box = boxes.next(box))
+        for (int32_t box = boxes.head(); box != no_item; box = boxes.next(box)) {
             order.emplace_back(boxes[box].y1, box);
+        }
         std::ranges::sort(order, compare_pairs_descending);
         boxes.reset();
         for (const auto& [bottom, box] : order) {

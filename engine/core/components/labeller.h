@@ -10,8 +10,8 @@
 //     struct Policy {
 //         struct Gathered { ... };  // value-initialised when a component opens
 //         void absorb(Gathered& into, Gathered& from, int overlap);
-//         void add(const Component& grown, Gathered&, PixelRun, Contact);  // after the absorptions of that
-//         run void close(const Component&, Gathered&);
+//         void add(const Component& grown, Gathered&, PixelRun, Contact);  // after the run's absorptions
+//         void close(const Component&, Gathered&);
 //     };
 //
 // A policy may edit the page in the rows that the labeller has seen. Most need no more than

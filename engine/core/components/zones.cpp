@@ -85,8 +85,9 @@ std::optional<SidePair> find_overlapping_sides(const zn_zone& zone, const SideLi
     for (const int32_t index : contour_of(zone, sides)) {
         const zn_side& side = sides[index];
         const Segment& segment = side.view(view);
-        if (segment.start == segment.end)
+        if (segment.start == segment.end) {
             return SidePair{index, side.next != no_item ? side.next : zone.first_side};
+        }
 
         std::vector<int32_t>& seen = seen_on_row[segment.pos];
         for (const int32_t earlier : seen) {

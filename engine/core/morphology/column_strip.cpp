@@ -45,8 +45,9 @@ bool ColumnStrip::load_next()
 
     std::fill_n(rows_.data(), bytes_ == strip_bytes ? lead_ : rows_.size(), Row{});
     Row* row = rows_.data() + lead_;
-    for (int y = window_.y0; y < window_.y1; ++y)
+    for (int y = window_.y0; y < window_.y1; ++y) {
         copy_bytes<strip_bytes>(row++, page_.row(y) + first_byte_, bytes_);
+    }
     return true;
 }
 

@@ -31,8 +31,9 @@ HWY_INLINE void combine_ahead(Word* line, ptrdiff_t words, int64_t distance, Com
 template <class Combine>
 HWY_INLINE void slide_line(Word* line, ptrdiff_t words, int64_t length, Combine combine)
 {
-    for (int64_t reached = 1; reached < length; reached *= 2)
+    for (int64_t reached = 1; reached < length; reached *= 2) {
         combine_ahead(line, words, std::min(reached, length - reached), combine);
+    }
 }
 
 void slide_line_or(Word* line, ptrdiff_t words, int64_t length)
@@ -77,8 +78,9 @@ void store_rows(const Word* line, ptrdiff_t pitch, Merge merge, Word outside, Bi
         const Word* HWY_RESTRICT words = line;
         const uint8_t first_byte = row[0];
         const Word end = merged(read_word(row, rows.width, last), words[last]);
-        for (ptrdiff_t i = 0; i < last; ++i)
+        for (ptrdiff_t i = 0; i < last; ++i) {
             store_word(row + 8 * i, merged(load_word(row + 8 * i), words[i]));
+        }
         write_word(row, rows.width, last, end);
         if (outside_bits) row[0] ^= (row[0] ^ first_byte) & outside_bits;
     }
@@ -120,8 +122,9 @@ bool RowBand::load_next()
         rest_ = rest_.rows(rows_, rest_.height);
         rows_ = std::min(max_rows_, rest_.height);
         std::fill(line_.begin(), line_.end(), 0);
-        if (HWY_DYNAMIC_DISPATCH(load_rows)(rest_.rows(0, rows_), outside_, &line_[gap_], pitch_))
+        if (HWY_DYNAMIC_DISPATCH(load_rows)(rest_.rows(0, rows_), outside_, &line_[gap_], pitch_)) {
             return true;
+        }
     }
     return false;
 }

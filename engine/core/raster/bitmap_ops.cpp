@@ -64,15 +64,17 @@ int64_t count_black_bits(ConstBitmap bitmap)
 
 void swap_bitmap_words(Bitmap bitmap)
 {
-    for (ptrdiff_t i = 0, size = bitmap.height * bitmap.stride; i + 4 <= size; i += 4)
+    for (ptrdiff_t i = 0, size = bitmap.height * bitmap.stride; i + 4 <= size; i += 4) {
         std::reverse(bitmap.data + i, bitmap.data + i + 4);
+    }
 }
 
 void bitmap_or_strided(Bitmap dst, ConstBitmap src)
 {
     if (src.empty()) return;
-    for (int y = 0; y < src.height; ++y)
+    for (int y = 0; y < src.height; ++y) {
         combine_bytes(dst.row(y), src.row(y), src.row_bytes(), std::bit_or());
+    }
 }
 
 void bitmap_or_rect_pixels(Bitmap dst, ConstBitmap src, Rect rect)

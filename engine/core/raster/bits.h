@@ -88,8 +88,9 @@ inline void store_word(uint8_t* bytes, Word word)
 inline Word read_word(const uint8_t* row, int width, int index, Word outside = 0)
 {
     const int64_t pixels = width - int64_t{index} * word_bits;
-    if (pixels >= word_bits) [[likely]]
+    if (pixels >= word_bits) [[likely]] {
         return load_word(row + ptrdiff_t{index} * 8);
+    }
     if (pixels <= 0) return outside;
 
     const int n = static_cast<int>(pixels);
@@ -109,8 +110,9 @@ inline void write_word(uint8_t* row, int width, int index, Word word)
 {
     uint8_t* byte = row + ptrdiff_t{index} * 8;
     int n = width - index * word_bits;
-    if (n >= word_bits) [[likely]]
+    if (n >= word_bits) [[likely]] {
         return store_word(byte, word);
+    }
 
     for (; n >= 8; n -= 8, word <<= 8) *byte++ = static_cast<uint8_t>(word >> 56);
     if (n > 0) *byte ^= (*byte ^ word >> 56) & ~(0xFF >> n);

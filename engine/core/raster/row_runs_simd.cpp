@@ -53,8 +53,9 @@ int get_row_runs(Word other, const uint8_t* row, int start, int end, uint32_t* b
     uint32_t* out = bounds;
 
     const auto write_gathered = [&]() HWY_ATTR {
-        for (size_t i = 0; i < gathered; ++i)
+        for (size_t i = 0; i < gathered; ++i) {
             out = write_columns(words[i], columns[i], out, bounds + (end - start) + 1);
+        }
         gathered = 0;
     };
     const bool run_ends_behind = for_each_word(other, row, start, end, [&](int x, Word changes) HWY_ATTR {

@@ -13,8 +13,9 @@ namespace {
 inline void set_bit_span(Bitmap page, int y, int x, int n)
 {
     const int byte = x >> 3;
-    if (n > word_bits - 8 || byte + 8 > page.stride) [[unlikely]]
+    if (n > word_bits - 8 || byte + 8 > page.stride) [[unlikely]] {
         return paint_span(page.row(y), x, x + n, Colour::black);
+    }
     uint8_t* first = page.row(y) + byte;
     store_word(first, load_word(first) | first_pixels(n) >> (x & 7));
 }

@@ -40,8 +40,9 @@ HWY_INLINE void blend_bytes(const uint8_t* own, const uint8_t* behind, const uin
         hn::StoreU(p - share(p, w) + share(hn::LoadU(d, behind + i), w), d, out + i);
     }
 #endif
-    for (; i < bytes; ++i)
+    for (; i < bytes; ++i) {
         out[i] = static_cast<uint8_t>(blended<weight_unit(1)>(own[i], behind[i], weights[i]));
+    }
 }
 
 HWY_INLINE void blend_packed(const uint8_t* own, const uint8_t* behind, const uint8_t* weights,

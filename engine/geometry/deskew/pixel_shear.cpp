@@ -97,8 +97,9 @@ void PixelShearer::plan_columns(Shear shear)
     for (int x = 0; x < shear.lines; ++x) {
         const Slide slide = slide_of(shear, x);
         std::fill_n(&weights_[x * pixel_size_], pixel_size_, slide.weight);
-        if (x == 0 || bands_.back().down != slide.pixels)
+        if (x == 0 || bands_.back().down != slide.pixels) {
             bands_.push_back({x * pixel_size_, 0, slide.pixels});
+        }
         bands_.back().bytes += pixel_size_;
     }
 }

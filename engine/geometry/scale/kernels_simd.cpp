@@ -45,8 +45,9 @@ HWY_INLINE void exact_row(Filter filter, Taps taps, WeightsAt weights_of, uint16
             out[x] = weighted_mean(weights_of(x), reciprocal, a[x], b[x], c[x], d[x]);
         }
     } else {
-        for (size_t x = 0; x < count; ++x)
+        for (size_t x = 0; x < count; ++x) {
             out[x] = weighted_mean(weights_of(x), reciprocal, 0, b[x], c[x], 0);
+        }
     }
 }
 

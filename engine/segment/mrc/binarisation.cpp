@@ -8,15 +8,20 @@ namespace talmir {
 GreyPlane grey_copy(ConstGrey page, int strength)
 {
     GreyPlane grey(page.height, page.width);
-    strength ? smooth3x3_grey(strength, page, grey) : copy_rows(page, grey);
+    if (strength) {
+        smooth3x3_grey(strength, page, grey);
+    } else {
+        copy_rows(page, grey);
+    }
     return grey;
 }
 
 GreyPlane grey_copy(ConstRgb page, int strength)
 {
     GreyPlane grey(page.height, page.width);
-    for (int y = 0; y < page.height; ++y)
+    for (int y = 0; y < page.height; ++y) {
         luma_row(Luma::fixed_point, ChannelOrder::rgb, page.row(y), page.width, grey.row(y));
+    }
     if (strength) smooth3x3_grey(strength, grey, grey);
     return grey;
 }

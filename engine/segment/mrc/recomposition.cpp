@@ -21,8 +21,9 @@ public:
     void copy(const uint8_t* source, Span span, uint8_t* row) const
     {
         const uint32_t* columns = columns_.data();
-        for (ptrdiff_t x = span.x0; x < span.x1; ++x)
+        for (ptrdiff_t x = span.x0; x < span.x1; ++x) {
             std::memcpy(row + Channels * x, source + size_t{Channels} * columns[x], Channels);
+        }
     }
 
 private:
@@ -49,8 +50,9 @@ void recompose(ConstBitmap mask, ConstPixels<Channels> foreground, ConstPixels<C
         }
         std::ranges::copy(paper_row, page.row(y));
         const uint8_t* ink_source = ink.source_of(y);
-        for (const Span run : scanner.scan(mask.row(y), 0, page.width))
+        for (const Span run : scanner.scan(mask.row(y), 0, page.width)) {
             ink.copy(ink_source, run, page.row(y));
+        }
     }
 }
 

@@ -14,8 +14,9 @@ namespace {
 void dilate_repeatedly(int passes, Bitmap bitmap)
 {
     if (passes == 1) return dilate_words_3x3(bitmap, bitmap);
-    for (const Axis axis : {Axis::horizontal, Axis::vertical})
+    for (const Axis axis : {Axis::horizontal, Axis::vertical}) {
         require_ok(dilate_runs(nullptr, axis, passes, bitmap, bitmap.bounds()));
+    }
 }
 
 ConstBitmap with_whole_words(ConstBitmap bitmap)
@@ -99,8 +100,9 @@ PreparedZone patm_prepare_image(const patm_handle& handle)
 PreparedPattern patm_prepare_pattern(const patm_handle& handle)
 {
     BitPlane thinned = patm_copy_words(handle.pattern);
-    if (handle.prepared_pattern.data)
+    if (handle.prepared_pattern.data) {
         return {std::move(thinned), patm_copy_words(with_whole_words(handle.prepared_pattern))};
+    }
 
     BitPlane dilated = patm_copy_words(with_whole_words(thinned));
     dilate_repeatedly(handle.backward_dilate, dilated);

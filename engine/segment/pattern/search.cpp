@@ -65,8 +65,9 @@ std::vector<Rect> tiles_of(Rect pattern, TileSize size)
     const int width = size.width > 0 ? size.width : pattern.width();
     std::vector<Rect> tiles;
     for (int y = 0; y < pattern.y1; y += rows) {
-        for (int x = 0; x < pattern.x1; x += width)
+        for (int x = 0; x < pattern.x1; x += width) {
             tiles.push_back(intersected({x, x + width, y, y + rows}, pattern));
+        }
     }
     return tiles;
 }

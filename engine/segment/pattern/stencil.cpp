@@ -16,8 +16,9 @@ std::vector<Stencil::Probe> scattered_probes(ConstBitmap pixels, ptrdiff_t image
     RunScanner scanner(pixels.width);
     for (int y = 0; y < pixels.height; ++y) {
         for (const Span run : scanner.scan(pixels.row(y), 0, pixels.width)) {
-            for (const int x : {image_x + run.x0, image_x + run.x1 - 1})
+            for (const int x : {image_x + run.x0, image_x + run.x1 - 1}) {
                 run_ends.push_back({y * image_stride + (x >> 3), x & 7});
+            }
         }
     }
     if (run_ends.empty()) return {};

@@ -40,8 +40,9 @@ int64_t popcount_words(ConstBitmap bitmap)
 
 void swap_bytes_32(Bitmap bitmap)
 {
-    for (int y = 0; y < bitmap.height; ++y)
+    for (int y = 0; y < bitmap.height; ++y) {
         swap_bitmap_words({bitmap.row(y), 1, bitmap.width, word_stride(bitmap.width)});
+    }
 }
 
 }  // namespace talmir

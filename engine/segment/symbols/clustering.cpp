@@ -50,8 +50,9 @@ void cluster_instances(SymbolSet& set, MatchLimits limits)
 {
     const FrameStore frames(set);
     SymbolIndex index(set, frames, limits);
-    for (int32_t i = set.instances.head(); i != no_item; i = set.instances.next(i))
+    for (int32_t i = set.instances.head(); i != no_item; i = set.instances.next(i)) {
         tm_match_instance(i, set, index);
+    }
     tm_choose_representatives(set, frames);
     tm_merge_symbols(set, frames, limits);
     tm_choose_representatives(set, frames);
@@ -117,8 +118,9 @@ void tm_merge_symbols(SymbolSet& set, const FrameStore& frames, MatchLimits limi
     for (const int32_t ranked : order) index.add(ranked);
 
     for (int rank = set.symbols.count() - 1; rank > 0; --rank) {
-        if (const auto match = index.first_match(set.symbols[order[rank]].first, rank))
+        if (const auto match = index.first_match(set.symbols[order[rank]].first, rank)) {
             absorb(set, match->symbol, order[rank]);
+        }
     }
 }
 

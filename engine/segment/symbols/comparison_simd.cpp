@@ -64,8 +64,9 @@ int tm_common_count(const Shifted& a, const Shifted& b)
     int count = 0;
     for (int x = 0; x + 1 < common.columns; x += strip_width) {
         const Word strip = common.strip_mask(x);
-        for (int y = 1; y < common.rows; ++y)
+        for (int y = 1; y < common.rows; ++y) {
             count += __builtin_popcountll(a.word(x, y) & b.word(x, y) & strip);
+        }
     }
     return count;
 }

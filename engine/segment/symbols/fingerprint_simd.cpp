@@ -14,11 +14,13 @@ const Contender* first_plausible(const Contender& own, std::span<const Word> shi
 {
     for (const Contender& other : others) {
         int differing = word_bits;
-        for (const Word word : shifted)
+        for (const Word word : shifted) {
             differing = std::min(differing, __builtin_popcountll(word ^ other.fingerprint));
+        }
         const int64_t most_shared = (int64_t{own.pixels} + other.pixels - differing) >> 1;
-        if (most_shared > std::max(own.too_few_shared, other.too_few_shared) && other.rank < rank_limit)
+        if (most_shared > std::max(own.too_few_shared, other.too_few_shared) && other.rank < rank_limit) {
             return &other;
+        }
     }
     return others.data() + others.size();
 }

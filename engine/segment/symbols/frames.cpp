@@ -19,8 +19,9 @@ size_t storage_size(ConstBitmap frame)
 void draw(const stt_box& component, const RunList& runs, Bitmap frame)
 {
     const int dx = frame_border - component.x0, dy = frame_border - component.y0;
-    for (const run& r : runs_of(component, runs))
+    for (const run& r : runs_of(component, runs)) {
         paint_span(frame.row(r.y + dy), r.x0 + dx, r.x1 + dx, Colour::black);
+    }
 }
 
 size_t kept_size(const stt_box& instance)

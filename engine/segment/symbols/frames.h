@@ -43,8 +43,9 @@ public:
     /// The frame may lie in `spare`.
     Frame frame(int32_t instance, OwnedFrame& spare) const
     {
-        if (kept_[instance].data) [[likely]]
+        if (kept_[instance].data) [[likely]] {
             return kept_[instance];
+        }
         return spare = tm_component_bitmap(set_.instances[instance], set_.runs);
     }
 

@@ -22,8 +22,9 @@ void replace_instances(const SymbolSet& set, Bitmap page, bool erase_first)
 {
     for (const stt_box& instance : set.instances) {
         const Rect place = placement_of(set, instance);
-        if (&instance == &set.representative(instance.group_index) || !page.bounds().contains(place))
+        if (&instance == &set.representative(instance.group_index) || !page.bounds().contains(place)) {
             continue;
+        }
         if (erase_first) tm_erase_instance(instance, set.runs, page);
         paint_symbol(set, instance.group_index, place.x0, place.y0, page);
     }
@@ -35,9 +36,10 @@ void tm_remove_isolated_pixels(Bitmap page)
 {
     if (!page.data) return;
     for (int y = 1; y + 1 < page.height; ++y) {
-        for (ptrdiff_t start = 0; start + 2 < page.stride; start += max_piece_bytes - 2)
+        for (ptrdiff_t start = 0; start + 2 < page.stride; start += max_piece_bytes - 2) {
             clean_inner_bytes(page.row(y) + start,
                               static_cast<int>(std::min(page.stride - start, max_piece_bytes)), page.stride);
+        }
     }
 }
 
@@ -57,8 +59,9 @@ void paint_symbol(const SymbolSet& set, int32_t symbol, uint32_t x, uint32_t y, 
     const stt_box& shape = set.representative(symbol);
     const int dx = static_cast<int>(x) - shape.x0, dy = static_cast<int>(y) - shape.y0;
     for (const run& r : runs_of(shape, set.runs)) {
-        if (r.y + dy < page.height)
+        if (r.y + dy < page.height) {
             paint_span(page.row(r.y + dy), r.x0 + dx, std::min(r.x1 + dx, page.width), Colour::black);
+        }
     }
 }
 

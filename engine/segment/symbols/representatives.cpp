@@ -18,8 +18,9 @@ std::optional<OwnedFrame> majority_of(SymbolSet& set, const symbol& voters)
     for (const stt_box& instance : set.instances_of(voters)) {
         const int x = frame_border + instance.ref_x, y = frame_border + instance.ref_y;
         if (!Rect{0, grid.width, 0, grid.height}.contains(
-                {x, x + instance.width(), y, y + instance.height()}))
+                {x, x + instance.width(), y, y + instance.height()})) {
             return std::nullopt;
+        }
         tm_accumulate_runs(grid, instance, set.runs, {x, y});
     }
     return tm_majority_bitmap(grid, voters.count);
@@ -50,8 +51,9 @@ void promote_next(SymbolSet& set, symbol& of, int32_t before)
     if (of.last == chosen) of.last = before;
 
     const Offset base{best.ref_x, best.ref_y};
-    for (stt_box& instance : set.instances_of(of))
+    for (stt_box& instance : set.instances_of(of)) {
         set_offset(instance, {instance.ref_x - base.dx, instance.ref_y - base.dy});
+    }
 }
 
 }  // namespace

@@ -104,8 +104,9 @@ std::optional<SymbolIndex::Match> SymbolIndex::first_match(int32_t instance, int
             if (others.empty()) continue;
             const ShiftedFingerprints shifted = under_allowed_shifts(own.fingerprint, wider, higher);
             const Contender *other = others.data(), *end = other + others.size();
-            while ((other = first_plausible(own, shifted, {other, end}, considered)) != end)
+            while ((other = first_plausible(own, shifted, {other, end}, considered)) != end) {
                 compare_with(*other++);
+            }
         }
     }
     return match;

@@ -29,8 +29,9 @@ std::vector<xside> in_row_order(const std::vector<xside>& sides)
 {
     std::vector<SideKey> keys;
     keys.reserve(sides.size());
-    for (const xside& side : sides)
+    for (const xside& side : sides) {
         keys.push_back({side.pos, side.left(), static_cast<int32_t>(keys.size())});
+    }
     std::ranges::sort(keys, compare_side_keys);
 
     std::vector<xside> sorted(sides.size());

@@ -15,8 +15,9 @@ BasicImage random_relief(Random& random, int height, int width)
     int value = 128, slope = 0;
     const int unrest = random.between(3, 60);
     return generated_image({height, width, grey}, [&](int, int) {
-        if (random.chance(unrest))
+        if (random.chance(unrest)) {
             slope = random.chance(30) ? 0 : random.between(-45, 45) / random.between(1, 4);
+        }
         return value = std::clamp(value + slope, 0, 255);
     });
 }
@@ -38,8 +39,9 @@ Measure naive(const Image& image, GreyMeasure kind)
     return [&image, kind](int x, int y) {
         const auto row = [&](int i) -> int { return image.get_pixel(i, y); };
         if (kind == GreyMeasure::dark) return int{row(x) <= 128};
-        if (kind == GreyMeasure::vertical_edges)
+        if (kind == GreyMeasure::vertical_edges) {
             return int{edge_length_at(y, [&](int i) { return image.get_pixel(x, i); }) > 0};
+        }
         if (kind == GreyMeasure::flatness) {
             int run = 0;
             while (run <= x && std::abs(row(x - run) - row(std::max(x - run - 1, 0))) <= 20) ++run;
@@ -63,8 +65,9 @@ Sums integral_of(int height, int width, const Measure& measure)
     Sums sums;
     for (int y = 0; y < height; ++y) {
         uint32_t row = 0;
-        for (int x = 0; x < width; ++x)
+        for (int x = 0; x < width; ++x) {
             sums.push_back((row += measure(x, y)) + (y ? sums[sums.size() - width] : 0));
+        }
     }
     return sums;
 }

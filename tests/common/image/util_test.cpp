@@ -147,8 +147,9 @@ TEST_F(FileSearch, CreatesDirectoriesFromManyThreadsAndExplainsFailure)
 {
     {
         std::jthread threads[4];
-        for (auto& thread : threads)
+        for (auto& thread : threads) {
             thread = std::jthread([&] { create_directories_locked(start / "c/d/e/"); });
+        }
     }
     EXPECT_TRUE(is_directory(start / "c/d/e"));
     const std::string blocked = (touch("file") / "u").string();

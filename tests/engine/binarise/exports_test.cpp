@@ -203,15 +203,17 @@ TEST(BinariseRuns, RefuseBadArgumentsBeforeReadingOrWriting)
                  {dropping.get(), 3, {0, 4, 0, 4}}};
     std::vector<uint8_t> out(17, 0xA5);
     for (const auto run : {bi_thresh_do, bi_gradl_do, bi_gradl_do_sobel}) {
-        for (const auto& c : cases)
+        for (const auto& c : cases) {
             EXPECT_EQ(run(c.handle, &host, c.kind, 4, c.zone.x0, c.zone.x1, c.zone.y0, c.zone.y1, out.data()),
                       -1);
+        }
         EXPECT_EQ(run(plain.get(), &host, rgb_kind, 4, 0, 4, 0, 4, nullptr), -1);
     }
-    for (const int size : {-1, 17})
+    for (const int size : {-1, 17}) {
         EXPECT_EQ(bi_color2greybuf(0, Host::read, &host, nullptr, rgb_kind, 4, 300, 0, 4, 0, 4, out.data(),
                                    size, 1, 0),
                   -1);
+    }
     EXPECT_EQ(bi_grey_gradl_do(plain.get(), page.data, -1, 4, out.data()), -1);
     EXPECT_EQ(bi_grey_gradl_do(plain.get(), nullptr, 4, 4, out.data()), -1);
     EXPECT_EQ(out, std::vector<uint8_t>(17, 0xA5));

@@ -53,8 +53,9 @@ void naive_follow(const Field& ridges, int low, int x, int y, int depth, Field& 
     if (depth > 64) return;
     const int steps[8][2] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}};
     for (const auto& [dx, dy] : steps) {
-        if (!edges(x + dx, y + dy) && ridges(x + dx, y + dy) > low)
+        if (!edges(x + dx, y + dy) && ridges(x + dx, y + dy) > low) {
             naive_follow(ridges, low, x + dx, y + dy, depth + 1, edges);
+        }
     }
 }
 
@@ -89,8 +90,9 @@ NaiveEdges naive_edges(Field p, GradlParams& params)
     Field edges{p.height, p.width};
     for (int y = 0; y < p.height; ++y) {
         for (int x = 0; x < p.width; ++x) {
-            if (!edges(x, y) && ridges(x, y) && ridges(x, y) >= params.delta1)
+            if (!edges(x, y) && ridges(x, y) && ridges(x, y) >= params.delta1) {
                 naive_follow(ridges, params.delta2, x, y, 0, edges);
+            }
         }
     }
     return {edges, summary(ridges, p.bounds()).nonzero};
@@ -112,9 +114,10 @@ Field naive_filled(bool fill_mean, Field f)
     const int cells = f.height * f.width;
     for (int i = 0; i < 2 * cells; ++i) {
         const int at = i < cells ? i : 2 * cells - 1 - i, x = at % f.width, y = at / f.width;
-        if (!f(x, y))
+        if (!f(x, y)) {
             f(x, y) =
                 summary(f, intersected(around(x, y, 2), {0, f.width - 1, 0, f.height - 1})).mean_nonzero();
+        }
     }
     return f;
 }
@@ -265,8 +268,9 @@ TEST(Gradient, BitmapsFollowTheModelOnEveryTarget)
     }
     const GreyPlane page = draw_grey_page({.height = 301, .width = 402});
     for (const bool fill_mean : {false, true}) expect_as_modelled(page, {fill_mean, 0, 40, 32, 128, 96});
-    for (const uint8_t delta1 : {246, 247})
+    for (const uint8_t delta1 : {246, 247}) {
         expect_as_modelled(page.rows(90, 130), {false, 0, delta1, 32, 128, 96, Normalisation::lower_levels});
+    }
 }
 
 TEST(Gradient, BandsOverlapByFourRowsAndIgnoreThreeSettings)

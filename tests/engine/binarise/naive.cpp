@@ -45,8 +45,9 @@ Field with_minima_spread(Field grid)
     for (int i = 0; i < 2 * cells; ++i) {
         const int back = i >= cells, at = back ? 2 * cells - 1 - i : i, x = at % grid.width,
                   y = at / grid.width;
-        if (!given(x, y))
+        if (!given(x, y)) {
             grid(x, y) = summary(grid, {x - 1 + back, x + 1 + back, y - 1 + back, y + 1 + back}).least;
+        }
     }
     return grid;
 }
@@ -75,13 +76,15 @@ GreyPlane random_scan(Random& random, int height, int width)
     for (int patches = random.between(0, 30); patches > 0; --patches) {
         Rect patch = random_rect(random, printed);
         if (random.chance(40)) patch.x1 = std::min(patch.x1, patch.x0 + 3);
-        if (!patch.empty())
+        if (!patch.empty()) {
             fill_rows(page.part(patch), std::clamp(paper + random.between(-contrast, contrast), 0, 255));
+        }
     }
     if (random.chance(50)) smooth3x3(1, page, page);
     const int grain = std::array{0, 2, 6, 15, 40, 255}[random.between(0, 5)];
-    for (size_t i = 0; i < page.size_bytes(); ++i)
+    for (size_t i = 0; i < page.size_bytes(); ++i) {
         page.data[i] = std::clamp(page.data[i] + random.between(-grain, grain), 0, 255);
+    }
     return page;
 }
 

@@ -116,8 +116,9 @@ TEST(Undither, SkippedPixelsRepeatTheJudgedOnes)
 TEST(Undither, ThePostpassJoinsMarksDropsThinOnesAndWidensTheRest)
 {
     const GreyPlane marks = GreyPlane::filled(120, 200, 255), expected = copy(marks);
-    for (const Rect& mark : {Rect{10, 12, 10, 19}, {71, 73, 10, 19}, {133, 141, 10, 19}, {10, 100, 79, 87}})
+    for (const Rect& mark : {Rect{10, 12, 10, 19}, {71, 73, 10, 19}, {133, 141, 10, 19}, {10, 100, 79, 87}}) {
         fill_rows(marks.part(mark), 0);
+    }
     fill_rows(expected.part({5, 78, 5, 24}), 0);
     BasicImage mask(marks.view());
     region_mask_postpass(mask);

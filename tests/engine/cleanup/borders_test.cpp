@@ -54,8 +54,9 @@ void sweep(ConstGrey page, Bitmap mask, BorderThresholds limits, int step)
                 reached |= black_at(mask, p.x, p.y);
                 smooth &= std::abs(grey - page.row(p.y)[p.x]) < limits.max_step;
             }
-            if ((reached && smooth) || ((row == 0 || column == 0) && grey < limits.dark))
+            if ((reached && smooth) || ((row == 0 || column == 0) && grey < limits.dark)) {
                 set_pixel(mask, x, y, true);
+            }
         }
     }
 }
@@ -78,8 +79,9 @@ ContentBounds content_of(ConstBitmap painted)
             if (painted.row(y)[x / 8] == 0) seen = united(seen, {x, x, y, y});
         }
     }
-    if (seen.y1 < 0)
+    if (seen.y1 < 0) {
         return {painted.width / 2, painted.width / 2 + 1, painted.height / 2, painted.height / 2 + 1};
+    }
     return {seen.x0, seen.x1, seen.y0, seen.y1};
 }
 
@@ -106,8 +108,9 @@ TEST(DarkBorder, GrowsFromTheEdgesOfEveryKindOfPage)
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
                 uint8_t* pixel = page.row(y) + x * layout.size;
-                for (const int c : {layout.red, layout.green, layout.blue})
+                for (const int c : {layout.red, layout.green, layout.blue}) {
                     pixel[c] = random.between(0, 30) + (black_at(dark, x, y) ? 40 : 180);
+                }
                 grey.row(y)[x] =
                     (299 * pixel[layout.red] + 587 * pixel[layout.green] + 114 * pixel[layout.blue]) / 1000;
             }
@@ -117,8 +120,9 @@ TEST(DarkBorder, GrowsFromTheEdgesOfEveryKindOfPage)
         const GreyPlane expected = copy(page);
         for (int y = 0; y < height; ++y) {
             for (int i = 0; i < page.width; ++i) {
-                if (black_at(painted, i / layout.size, y) && (type != 4 || i % 4 != 0))
+                if (black_at(painted, i / layout.size, y) && (type != 4 || i % 4 != 0)) {
                     expected.row(y)[i] = 255;
+                }
             }
         }
         ASSERT_EQ(crop(page, type, width, limits), content_of(painted)) << "round " << round;
@@ -172,8 +176,9 @@ TEST(BorderColour, IsTheMeanOfWhatTheWalksMeet)
         const int width = random.between(1, round % 3 ? 6 : 300), stride = width + random.between(0, 3);
         const GreyPlane page = random_plane<8>(random, height, width * size, stride * size);
         fill_rows(page, 255);
-        for (int n = random.between(0, 12); n > 0; --n)
+        for (int n = random.between(0, 12); n > 0; --n) {
             page.row(random.between(0, height - 1))[random.between(0, page.width - 1)] = random.byte();
+        }
 
         std::vector<uint8_t> mean(size, 7);
         ASSERT_EQ(size == 1 ? cropgrey_get(mean.data(), page.data, height, width, stride)

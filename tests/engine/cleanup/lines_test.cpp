@@ -36,8 +36,9 @@ BitPlane after(ConstBitmap page, std::initializer_list<Step> steps)
 BitPlane page_with(Axis along, std::initializer_list<Rect> shapes)
 {
     BitPlane page = BitPlane::filled(240, 240, 0);
-    for (const Rect r : shapes)
+    for (const Rect r : shapes) {
         paint_rect(page, along == Axis::horizontal ? r : Rect{r.y0, r.y1, r.x0, r.x1});
+    }
     return page;
 }
 
@@ -169,9 +170,10 @@ TEST(Underlines, LongComponentsOfTheFilteredPageAreKeptAndProjected)
         std::set<int> covered;
         for (const Blob& blob : blobs_of(searched)) {
             const bool is_long = (direction ? blob.box.height() : blob.box.width()) > limit;
-            for (const Pixel p : blob.pixels)
+            for (const Pixel p : blob.pixels) {
                 is_long ? void(covered.insert(direction ? p.y : p.x))
                         : set_pixel(expected, p.x, p.y, colour == 1);
+            }
         }
 
         ASSERT_EQ(extract_underline(colour, direction, limit, cross_length, line_length, dilation, src.data,

@@ -48,8 +48,9 @@ inline BitPlane grown(ConstBitmap page, int margin)
     BitPlane result = BitPlane::copy_of(page);
     for (int y = 0; y < page.height; ++y) {
         for (int x = 0; x < page.width; ++x) {
-            if (black_at(page, x, y))
+            if (black_at(page, x, y)) {
                 paint_rect(result, intersected(Rect{x, x + 1, y, y + 1}.grown(margin), page.bounds()));
+            }
         }
     }
     return result;
@@ -76,8 +77,9 @@ inline std::vector<Blob> blobs_of(ConstBitmap page)
             Blob blob{{x, x, y, y}, {}};
             take(blob, x, y);
             for (size_t i = 0; i < blob.pixels.size(); ++i) {
-                for (int k = 0; k < 9; ++k)
+                for (int k = 0; k < 9; ++k) {
                     take(blob, blob.pixels[i].x + k % 3 - 1, blob.pixels[i].y + k / 3 - 1);
+                }
             }
             if (!blob.pixels.empty()) blobs.push_back(blob);
         }

@@ -56,8 +56,9 @@ BitPlane take_part(Bitmap page, Pixel start)
         if (!black_at(page, p.x, p.y)) continue;
         set_pixel(page, p.x, p.y, false);
         set_pixel(part, p.x, p.y, true);
-        for (const Pixel d : {Pixel{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, -1}, {-1, 1}})
+        for (const Pixel d : {Pixel{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, -1}, {-1, 1}}) {
             open.push_back({p.x + d.x, p.y + d.y});
+        }
     }
     return part;
 }

@@ -21,8 +21,9 @@ std::vector<std::pair<Rect, int>> listing(const Handle& handle)
 {
     std::vector<std::pair<Rect, int>> list;
     uint32_t x0, x1, y0, y1, pixels;
-    while (mcrop_rect(handle.get(), list.size(), &x0, &x1, &y0, &y1, &pixels) == 0)
+    while (mcrop_rect(handle.get(), list.size(), &x0, &x1, &y0, &y1, &pixels) == 0) {
         list.emplace_back(Rect{int(x0), int(x1), int(y0), int(y1)}, pixels);
+    }
     EXPECT_EQ(std::ssize(list), mcrop_nbr(handle.get()));
     return list;
 }
@@ -138,8 +139,9 @@ TEST(ObjectDetection, MergesWhatFitsAndReadsLineByLine)
 
     // The middle one of the first three could join either neighbour, and takes the closer.
     for (const Rect r :
-         {Rect{50, 58, 0, 33}, {66, 74, 8, 40}, {79, 87, 8, 40}, {5, 12, 16, 50}, {0, 4, 390, 397}})
+         {Rect{50, 58, 0, 33}, {66, 74, 8, 40}, {79, 87, 8, 40}, {5, 12, 16, 50}, {0, 4, 390, 397}}) {
         fill_rows(mask.part(r), 1);
+    }
     const ObjectList objects = detect_objects_in_mask({10, 30}, mask);
     std::vector<Rect> boxes;
     for (Rect box; record_list_box(objects.get(), boxes.size(), box) == 0;) boxes.push_back(box);

@@ -36,8 +36,9 @@ bool is_speckled(ConstBitmap page, Pixel centre, int reach, int first, Threshold
 
 BitPlane rounded_off(BitPlane mask, int fringe)
 {
-    for (const Axis axis : {Axis::horizontal, Axis::vertical})
+    for (const Axis axis : {Axis::horizontal, Axis::vertical}) {
         erode_runs(nullptr, axis, 4, mask, mask.bounds());
+    }
     return grown(mask, fringe);
 }
 
@@ -50,8 +51,9 @@ BitPlane sampled_mask(ConstBitmap page, int level)
         bool right_is_marked = true;
         for (int x = (page.width - 1) / 8 * 8; x >= 0; x -= 8) {
             const bool marked = is_speckled(page, {x, y}, 32, 1, threshold);
-            if (marked)
+            if (marked) {
                 paint_rect(mask, intersected({x, x + (right_is_marked ? 8 : 1), y, y + 8}, mask.bounds()));
+            }
             right_is_marked = marked;
         }
     }

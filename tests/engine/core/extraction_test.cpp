@@ -97,8 +97,9 @@ TEST(Extraction, ACrowdedListGivesUpItsSmallestComponents)
     // Every other row holds 500 dashes, of the length that `length_of` gives for it.
     const auto sizes_kept = [](int rows, auto length_of) {
         BitPlane page = BitPlane::filled(2 * rows, 2000, 0);
-        for (int i = 0; i < 500 * rows; ++i)
+        for (int i = 0; i < 500 * rows; ++i) {
             fill_bit_run(page.row(i / 500 * 2), i % 500 * 4, length_of(i / 500), 1);
+        }
         std::array<int, 4> sizes{};
         for (const stt_box& box : extracted(page)) ++sizes[box.nb_pixels];
         return sizes;

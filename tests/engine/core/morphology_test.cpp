@@ -52,11 +52,12 @@ TEST(FixedSize, SmallOperationsMatchTheirNeighbourhoods)
             EXPECT_TRUE(same_pixels(with_padding(dst), per_pixel(with_padding(src),
                                                                  [&](int x, int y) {
                                                                      int pixels = 0;
-                                                                     for (int i = 0; i < 9; ++i)
+                                                                     for (int i = 0; i < 9; ++i) {
                                                                          pixels = pixels << 1 |
                                                                                   black_at(with_padding(src),
                                                                                            x + i % 3 - 1,
                                                                                            y + i / 3 - 1);
+                                                                     }
                                                                      return c.second(pixels);
                                                                  })))
                 << "case " << &c - cases;

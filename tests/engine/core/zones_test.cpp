@@ -22,8 +22,9 @@ protected:
     std::vector<int> linked(int first, int32_t zn_side::*next)
     {
         std::vector<int> indices;
-        for (int side = first; side != no_item; side = zn_side_at(sides, side)->*next)
+        for (int side = first; side != no_item; side = zn_side_at(sides, side)->*next) {
             indices.push_back(side);
+        }
         return indices;
     }
 

@@ -106,8 +106,9 @@ private:
                     pixel = Tally<Channels>::of(row + Channels * x);
                     closed[x] = MaskedSums<Channels>::yes;
                 }
-                if (x >= giving_width) [[unlikely]]
+                if (x >= giving_width) [[unlikely]] {
                     pixel = {};
+                }
                 before_last = std::exchange(last, pixel);
             }
         }

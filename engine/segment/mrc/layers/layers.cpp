@@ -39,8 +39,9 @@ BitPlane occupied_cells(ConstBitmap mask)
         const auto merged = [&](int i) {
             return merged_pairs(read_word(top, mask.width, i) | read_word(bottom, mask.width, i));
         };
-        for (int i = 0; i < words_for(cells.width); ++i)
+        for (int i = 0; i < words_for(cells.width); ++i) {
             write_word(cells.row(y), cells.width, i, merged(2 * i) << 32 | merged(2 * i + 1));
+        }
     }
     return cells;
 }
@@ -143,9 +144,10 @@ int mrc_build_layers(const mrc_handle& handle, bool fill_local, ConstPixels<Chan
 {
     return guarded([&] {
         if (fill_local) {
-            if (handle.mask_callback)
+            if (handle.mask_callback) {
                 handle.mask_callback(handle.callback_context, mask.data, mask.height, mask.width,
                                      mask.stride);
+            }
             mrc_foreground_layer<Channels>(handle.foreground_smoothing, page, mask, foreground);
         } else {
             mrc_fill_white_from_neighbours<Channels>(foreground);

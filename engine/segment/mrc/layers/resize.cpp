@@ -8,8 +8,9 @@ namespace talmir {
 template <int Channels>
 void mrc_reduce_2x(ConstPixels<Channels> src, Pixels<Channels> dst)
 {
-    for (int y = 0; y < dst.height; ++y)
+    for (int y = 0; y < dst.height; ++y) {
         halve_rows(Channels, src.row(2 * y), src.row(2 * y + 1), dst.width, dst.row(y));
+    }
 }
 
 // Nothing is rounded between the two directions, so the vertical one can go first, as a vector loop.

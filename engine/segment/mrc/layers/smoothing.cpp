@@ -21,8 +21,9 @@ void smooth_121(Grey plane, Grey scratch)
         weigh_121(row, row + 1, row + 2, plane.width - 2, scratch.row(y) + 1);
     }
     copy_rows(scratch, plane);
-    for (int y = 1; y < plane.height - 1; ++y)
+    for (int y = 1; y < plane.height - 1; ++y) {
         weigh_121(scratch.row(y - 1), scratch.row(y), scratch.row(y + 1), plane.width, plane.row(y));
+    }
 }
 
 void mrc_smooth_layer(int passes, Grey plane)

@@ -44,8 +44,9 @@ ComponentPainter mean_colour_painter(ConstPixels<Channels> page, Pixels<Channels
         for (const PixelRun& run : runs) {
             uint8_t* row = layer.row(run.y * layer.height / page.height);
             const int last = (run.x1 - 1) * layer.width / page.width;
-            for (int x = run.x0 * layer.width / page.width; x <= last; ++x)
+            for (int x = run.x0 * layer.width / page.width; x <= last; ++x) {
                 std::memcpy(row + Channels * x, colour.data(), Channels);
+            }
         }
     };
 }

@@ -53,8 +53,9 @@ void drop_rejected(logger_holder* log, ComponentTests tests, Bitmap candidates, 
 
 void invert(Grey grey)
 {
-    for (int y = 0; y < grey.height; ++y)
+    for (int y = 0; y < grey.height; ++y) {
         std::transform(grey.row(y), grey.row(y) + grey.width, grey.row(y), std::bit_not<uint8_t>());
+    }
 }
 
 }  // namespace

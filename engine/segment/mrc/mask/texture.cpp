@@ -48,8 +48,9 @@ constexpr auto ring_selectors = [] {
     std::array<uint64_t, 1 << ring_size> selectors{};
     for (unsigned pixels = 0; pixels < selectors.size(); ++pixels) {
         for (int i = 0; i < ring_size; ++i) {
-            if (pixels >> (ring_size - 1 - i) & 1)
+            if (pixels >> (ring_size - 1 - i) & 1) {
                 selectors[pixels] += (uint64_t{0xFF} << 8 * i) + (uint64_t{1} << count_shift);
+            }
         }
     }
     return selectors;
@@ -77,8 +78,9 @@ inline int inner_ring_mean(ConstGrey grey, ConstBitmap sample, int x0, int y0)
 
 int mrc_neighbour_mean(ConstGrey grey, ConstBitmap sample, int x, int y)
 {
-    if (grey.bounds().contains(Rect{x - 2, x + 7, y - 2, y + 3})) [[likely]]
+    if (grey.bounds().contains(Rect{x - 2, x + 7, y - 2, y + 3})) [[likely]] {
         return inner_ring_mean(grey, sample, x - 2, y - 2);
+    }
     return ring_mean(grey, x, y,
                      [&](int ring_x, int ring_y) { return !is_black(sample.row(ring_y), ring_x); });
 }

@@ -100,8 +100,9 @@ void check_rotation(Random& random, int slope, int size, int height, int width)
     out_width += slope == 0 || random.chance(50) ? 2 : 0;
     const GreyPlane expected = GreyPlane::filled(out_height, out_width * size, 0);
     for (size_t y = 0; y < naive.lines.size(); ++y) {
-        for (int x = 0; x < naive.length; ++x)
+        for (int x = 0; x < naive.length; ++x) {
             std::copy_n(naive.lines[y][x].data(), size, expected.row(y) + x * size);
+        }
     }
 
     const GreyPlane buffer = GreyPlane::filled(out_height, out_width * size, 0xA5);

@@ -50,8 +50,9 @@ struct NaiveDetector {
                 high = std::max(high, at + (standard && !vertical));
             }
             double score = 0;
-            for (int k = low + trim + 1; k < high - trim; ++k)
+            for (int k = low + trim + 1; k < high - trim; ++k) {
                 score += std::pow(profile[k] - profile[k - 1], 2);
+            }
             if (score > best.second) best = {slope, score};
         }
         return best;
@@ -61,8 +62,9 @@ struct NaiveDetector {
     {
         const auto h = search(false, 1, search(false, 2, 0, max_slope, step).first, step - 1, 1);
         const auto v = search(true, 1, search(true, 2, 0, max_slope, step).first, step - 1, 1);
-        if (std::max(width, 256) * v.second > std::max(height, 256) * h.second)
+        if (std::max(width, 256) * v.second > std::max(height, 256) * h.second) {
             return {-v.first, Axis::vertical};
+        }
         return {h.first, Axis::horizontal};
     }
 };

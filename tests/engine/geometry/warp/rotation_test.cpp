@@ -125,8 +125,9 @@ TEST(Rotation, RightAnglesAreCopies)
                  {-90, {"..", "#.", "#."}}};
     const auto two_bytes_each = [](const Drawing& drawing) {
         GreyPlane page(drawing.size(), 2 * drawing[0].size(), 7);
-        for (int i = 0; i < page.height * 7; ++i)
+        for (int i = 0; i < page.height * 7; ++i) {
             page.data[i] = drawing[i / 7].c_str()[i % 7 / 2 % (page.width / 2)];
+        }
         return page;
     };
     for (const auto& [angle, expected] : cases) {

@@ -14,8 +14,9 @@ template <class Rule>
 BitPlane bits_where(int height, int width, Rule black)
 {
     BitPlane bits = BitPlane::filled(height, width, 0);
-    for (int i = 0; i < height * width; ++i)
+    for (int i = 0; i < height * width; ++i) {
         set_pixel(bits, i % width, i / width, black(i % width, i / width));
+    }
     return bits;
 }
 
@@ -37,8 +38,9 @@ struct Model {
     static Image image_of(int height, int width, Value value)
     {
         Image image(height, width);
-        for (int i = 0; i < height * width * N; ++i)
+        for (int i = 0; i < height * width * N; ++i) {
             image.data[i] = value(i / N % width, i / N / width, i % N);
+        }
         return image;
     }
 
@@ -147,8 +149,9 @@ struct Model {
             fill_white(marked);
             return marked;
         };
-        if (height < page.height / 2 && width < page.width / 2)
+        if (height < page.height / 2 && width < page.width / 2) {
             return fitted(inpainted(reduced(page)), page.bounds(), height, width);
+        }
         const bool half = height == page.height / 2 && width == page.width / 2;
         return inpainted(half ? reduced(page) : rescaled(page, height, width));
     }
@@ -163,8 +166,9 @@ void check_random_layers(Random& random, int round)
     });
     const BitPlane mask = round % 3 ? random_shapes(random, height, width, word_stride(width))
                                     : BitPlane::filled(height, width, random.chance(20) ? 255 : 0);
-    for (int n = random.between(0, 3); n > 0; --n)
+    for (int n = random.between(0, 3); n > 0; --n) {
         set_black(mask.row(random.between(0, height - 1)), random.between(0, width - 1));
+    }
 
     const auto random_layer = [&] {
         const int divisor = random.between(1, 6);

@@ -72,8 +72,9 @@ TEST(MrcMask, RescalingInterpolatesAndGivesTiesToBlack)
             double black = 0;
             for (int corner = 0; corner < 4; ++corner) {
                 const int column = static_cast<int>(u) + corner % 2, row = static_cast<int>(v) + corner / 2;
-                if (black_at(src, std::min(column, src.width - 1), std::min(row, src.height - 1)))
+                if (black_at(src, std::min(column, src.width - 1), std::min(row, src.height - 1))) {
                     black += (1 - std::abs(column - u)) * (1 - std::abs(row - v));
+                }
             }
             set_pixel(expected, x, y, black >= 0.5);
         }
@@ -150,9 +151,10 @@ TEST(MrcComponents, TheContrastTestTurnsExactlyAtItsLimits)
         const BitPlane sample = BitPlane::blank_like(bitmap);
         dilate_bits_3x3(bitmap, sample);
         const GreyPlane grey(bitmap.height, bitmap.width);
-        for (int i = 0; i < grey.height * grey.width; ++i)
+        for (int i = 0; i < grey.height * grey.width; ++i) {
             grey.data[i] =
                 random.between(0, 100) + (black_at(bitmap, i % grey.width, i / grey.width) ? 0 : 155);
+        }
 
         const auto check = [&](const Component&, const ComponentRuns& runs) {
             const Verdict verdict(runs, bitmap, sample, grey);

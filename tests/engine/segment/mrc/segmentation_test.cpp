@@ -248,8 +248,9 @@ TEST(MrcSegment, ARefusedAllocationFailsCleanlyAndTheMaskStageLogsIt)
             layers.expect_same(expected);
         });
     }
-    for (const uint32_t code : {code_joining_failed, code_no_list_item, code_no_work_vector})
+    for (const uint32_t code : {code_joining_failed, code_no_list_item, code_no_work_vector}) {
         EXPECT_GT(reports[code], 0);
+    }
 }
 
 TEST(MrcSegment, ThreadsMayShareAHandle)

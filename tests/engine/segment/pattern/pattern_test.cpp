@@ -34,8 +34,9 @@ Matches search(const Handle& handle)
     EXPECT_EQ(patm_do(handle.get()), 0);
     EXPECT_EQ(patm_get_nb_match(handle.get(), &count), 0);
     Matches matches;
-    while (patm_get_match(handle.get(), matches.size(), &left, &right, &top, &bottom) == 0)
+    while (patm_get_match(handle.get(), matches.size(), &left, &right, &top, &bottom) == 0) {
         matches.push_back({left, right, top, bottom});
+    }
     EXPECT_EQ(matches.size(), count);
     return matches;
 }
@@ -66,8 +67,9 @@ int code_at(ConstBitmap bitmap, int x, int y)
 BitPlane dilated(ConstBitmap src, int passes = 1)
 {
     BitPlane result = cut(src, src.bounds());
-    while (passes-- > 0)
+    while (passes-- > 0) {
         result = drawn(src.height, src.width, [&](int x, int y) { return code_at(result, x, y) != 0; });
+    }
     return result;
 }
 
@@ -101,8 +103,9 @@ Matches clustered(ConstBitmap map, int x0, int y0, size_t max, WhenFull when_ful
     Matches all;
     for (int y = y0; y < y0 + map.height; ++y) {
         for (int x = x0; x < x0 + map.width; ++x) {
-            if (!black_at(map, x - x0, y - y0) || (all.size() == max && when_full == WhenFull::stop))
+            if (!black_at(map, x - x0, y - y0) || (all.size() == max && when_full == WhenFull::stop)) {
                 continue;
+            }
             const auto near = std::ranges::find_if(all, [&](const patm_match& m) {
                 return Rect{m.x_left, m.x_right + 1, m.y_top, m.y_bottom + 1}.grown(1).contains(x, y);
             });
@@ -191,8 +194,9 @@ TEST(Pattern, ClustersGrowAsIfPositionByPosition)
     for (int round = 0; round < 100; ++round) {
         const BitPlane map = random_bitmap(random, 12, 90, random.between(2, 50));
         const size_t max = random.between(0, 60);
-        for (const WhenFull when_full : {WhenFull::stop, WhenFull::keep_widening})
+        for (const WhenFull when_full : {WhenFull::stop, WhenFull::keep_widening}) {
             ASSERT_EQ(cluster_positions(map, max, when_full), clustered(map, 0, 0, max, when_full)) << round;
+        }
     }
 }
 
@@ -215,8 +219,9 @@ TEST(Pattern, TheSearchEqualsANaiveOne)
         patm_set_zone(h, random.between(0, x), random.between(x + width, page.width), random.between(0, y),
                       random.between(y + height, page.height));
         for (const auto set : {patm_set_forward_dilate, patm_set_backward_dilate, patm_set_forward_thin,
-                               patm_set_backward_thin})
+                               patm_set_backward_thin}) {
             set(h, one_of({0, 1, 1, 2, 3}));
+        }
         patm_set_forward_match(h, one_of({0, 0, 5, 30}));
         patm_set_backward_match(h, one_of({0, 0, 10, 100}));
         patm_set_tile(h, one_of({0, 0, 3, 50}), one_of({0, 0, 1, 33}));

@@ -51,8 +51,9 @@ PixelSet ragged_box(Random& random, Rect box, int stroke, int percent)
     PixelSet pixels;
     for (int y = box.y0 - 1; y <= box.y1; ++y) {
         for (int x = box.x0 - 1; x <= box.x1; ++x) {
-            if (box.contains(x, y) ? !box.grown(-stroke).contains(x, y) : random.chance(percent))
+            if (box.contains(x, y) ? !box.grown(-stroke).contains(x, y) : random.chance(percent)) {
                 pixels.insert({x, y});
+            }
         }
     }
     return pixels;
@@ -93,8 +94,9 @@ TEST(Symbols, TheComparisonEqualsANaiveOne)
             const PixelSet base = ragged_box(random, box, 3, round);
             const auto with_stray_pixels = [&](int right, int down) {
                 PixelSet pixels = base;
-                for (const int x : {box.x0 - random.between(0, 1), box.x1 - random.between(0, 1)})
+                for (const int x : {box.x0 - random.between(0, 1), box.x1 - random.between(0, 1)}) {
                     pixels.insert({x, random.between(box.y0, box.y1 - 1)});
+                }
                 if (random.chance(50)) pixels.insert({random.between(box.x0, box.x1 - 1), box.y0 - 1});
                 if (right + down > 0) pixels.insert({box.x1 + right, box.y1 + down});
                 return NaiveFrame::around(pixels);
@@ -225,8 +227,9 @@ TEST(Symbols, PaintingIsClippedToThePage)
     EXPECT_TRUE(tm_get_symbol_dim(handle.get(), 0, &height, &width) == 0 && height == 3 && width == 3);
 
     uint8_t page[] = {0x80, 0, 0};
-    for (const auto& [x, y] : {std::pair(3u, 1u), {~0u, 0u}, {0u, ~0u}})
+    for (const auto& [x, y] : {std::pair(3u, 1u), {~0u, 0u}, {0u, ~0u}}) {
         EXPECT_EQ(tm_add_symbol_bitmap(handle.get(), 0, x, y, page, 3, 5, 1), 0);
+    }
     EXPECT_THAT(page, testing::ElementsAre(0x80, 0x18, 0x10));
 }
 

@@ -48,8 +48,9 @@ Handle open(const std::vector<Sides>& zones)
     Handle handle(xtr_init(&page, get_pixel, put_pixel, copy_polygon, page_size, page_size), xtr_exit);
     for (const Sides& sides : zones) {
         const int zone = xtr_add_zone(handle.get());
-        for (const Side& side : sides)
+        for (const Side& side : sides) {
             EXPECT_EQ(xtr_add_side(handle.get(), zone, side.y, side.x0, side.x1), 0);
+        }
     }
     return handle;
 }
@@ -65,8 +66,9 @@ Rect box_from(Getter getter, const Handle& handle, Index... index)
 std::vector<Rect> rectangles_of(const Handle& handle)
 {
     std::vector<Rect> all;
-    for (int i = xtr_get_rzone_first(handle.get()); i != -1; i = xtr_get_rzone_next(handle.get(), i))
+    for (int i = xtr_get_rzone_first(handle.get()); i != -1; i = xtr_get_rzone_next(handle.get(), i)) {
         all.push_back(box_from(xtr_get_rzone_coord, handle, i));
+    }
     return all;
 }
 
