@@ -109,9 +109,9 @@ TALMIR_API bi_handle* bi_setup(bi_line_reader reader);
 /** Releases the handle. Returns 0, also for null. */
 TALMIR_API int32_t bi_upset(bi_handle* handle);
 
-/** The 3 x 3 pre-filter: 0 (default) is off; otherwise a pixel weighs 256 - `value` times as much as each
- * neighbour, so 255 smooths most and 248 is usual. It is skipped for a zone of one row or column, and when
- * no two adjacent pixels differ by more than 112.
+/** The 3 x 3 pre-filter: 0 (default) is off; otherwise a pixel weighs about 256 - `value` times as much as
+ * each neighbour, so 255 smooths most and 248 is usual. It is skipped for a zone of one row or column, and
+ * when no two adjacent pixels differ by more than 112.
  *
  * Beware: every threshold or gradient run first raises a non-zero value by 2, up to 255, and leaves it so
  * in the handle, even when it then refuses its zone or cannot read it. Set it anew before each run. */

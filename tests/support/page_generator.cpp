@@ -113,7 +113,10 @@ public:
     {
         for (int n = page_.height * page_.width / 2500; n > 0; --n) {
             const Point at{1.0 * random_.between(0, page_.width), 1.0 * random_.between(0, page_.height)};
-            stroke(at, at, random_.between(6, 15) / 10.0, black_ink);
+            const double radius = random_.between(6, 15) / 10.0;
+            // A skewed scan repeats the edge of the paper, and would draw a speckle there out to a line.
+            const double to_edge = std::min({at.x, at.y, page_.width - at.x, page_.height - at.y});
+            if (to_edge > radius + 2) stroke(at, at, radius, black_ink);
         }
     }
 

@@ -15,7 +15,7 @@ using talmir::Axis;
 
 constexpr double degrees_per_radian = 57.295779;
 constexpr double least_angle_to_normal = 80;
-/// A stroke has more than this many points for each side step.
+/// A stroke has fewer side steps than its points divided by this.
 constexpr int points_per_side_step = 3;
 
 /// A grey image in the coordinates of a stroke: along it and across it.

@@ -11,7 +11,6 @@ namespace common {
 GreyIntegrator::GreyIntegrator(GreyMeasure measure, int width)
     : measure_(measure), width_(width), counts_(width)
 {
-    if (measure == GreyMeasure::vertical_edges) columns_.resize(width);
     if (measure == GreyMeasure::flatness) {
         breaks_.resize(talmir::bytes_for(width));
         flat_totals_ = flat_run_totals(width);
@@ -28,7 +27,6 @@ void GreyIntegrator::integrate(const uint8_t* row, const uint32_t* above, uint32
         count(row);
         integrate_counts(counts_.data(), width_, above, out);
     }
-    started_ = true;
 }
 
 void GreyIntegrator::count(const uint8_t* row)
@@ -42,11 +40,10 @@ void GreyIntegrator::count(const uint8_t* row)
             steep_edge_lengths(row, width_, counts_.data());
             break;
         case GreyMeasure::vertical_edges:
-            if (started_) {
-                track_column_edges(columns_.data(), row - width_, row, width_, counts_.data());
+            if (columns_) {
+                columns_->step(row - width_, row, counts_.data());
             } else {
-                std::transform(row, row + width_, columns_.begin(),
-                               [](uint8_t top) { return StretchTracker{top}; });
+                columns_.emplace(row, width_);
             }
             break;
         default:

@@ -1,6 +1,7 @@
 // The per-pixel measures of a grey image, summed into integral rows.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "common/image/stats/stretch_tracker.h"
@@ -34,10 +35,9 @@ private:
     GreyMeasure measure_;
     int width_;
     std::vector<uint8_t> counts_;
-    std::vector<StretchTracker> columns_;
+    std::optional<ColumnTrackers> columns_;  ///< From the first row on.
     std::vector<uint8_t> breaks_;
     std::vector<uint32_t> flat_totals_;
-    bool started_ = false;
 };
 
 }  // namespace common

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace common {
 
@@ -50,9 +51,17 @@ struct StretchTracker {
 /// Writes, at each pixel of `row` where a steep edge ends, the length of that edge; elsewhere 0.
 void steep_edge_lengths(const uint8_t* row, int width, uint8_t* lengths);
 
-/// Moves the tracker of each column from the row `above` on to `row`. Writes 1 where an edge of any length
-/// ends, and 0 elsewhere.
-void track_column_edges(StretchTracker* columns, const uint8_t* above, const uint8_t* row, int width,
-                        uint8_t* edges);
+/// A tracker for each column of an image.
+class ColumnTrackers {
+public:
+    ColumnTrackers(const uint8_t* top_row, int width) : origins_(top_row, top_row + width), slopes_(width) {}
+
+    /// Moves on from the row `above` to `row`. Writes 1 where an edge of any length ends, and 0 elsewhere.
+    void step(const uint8_t* above, const uint8_t* row, uint8_t* edges);
+
+private:
+    std::vector<uint8_t> origins_;
+    std::vector<int8_t> slopes_;
+};
 
 }  // namespace common

@@ -28,7 +28,8 @@ HWY_INLINE void steep_edges_of_block(const uint8_t* HWY_RESTRICT pixels, const u
             length = ends[x - back] ? back : length;
             origin = ends[x - back] ? before_end : origin;
         }
-        lengths[x] = (ends[x] != 0) & (grey_distance(origin, pixels[x - 1]) >= edge_amplitude) ? length : 0;
+        const bool edge = (ends[x] != 0) & (grey_distance(origin, pixels[x - 1]) >= edge_amplitude);
+        lengths[x] = edge ? length : 0;
     }
 }
 
@@ -53,10 +54,15 @@ void steep_edge_lengths(const uint8_t* row, int width, uint8_t* lengths)
     }
 }
 
-void track_column_edges(StretchTracker* HWY_RESTRICT columns, const uint8_t* HWY_RESTRICT above,
-                        const uint8_t* HWY_RESTRICT row, int width, uint8_t* HWY_RESTRICT edges)
+void track_column_edges(uint8_t* HWY_RESTRICT origins, int8_t* HWY_RESTRICT slopes, const uint8_t* above,
+                        const uint8_t* row, size_t width, uint8_t* HWY_RESTRICT edges)
 {
-    for (int x = 0; x < width; ++x) edges[x] = columns[x].step(above[x], row[x]) >= edge_amplitude;
+    for (size_t x = 0; x < width; ++x) {
+        StretchTracker column{origins[x], slopes[x]};
+        edges[x] = column.step(above[x], row[x]) >= edge_amplitude;
+        origins[x] = column.origin;
+        slopes[x] = column.slope;
+    }
 }
 
 }  // namespace common::HWY_NAMESPACE
@@ -73,10 +79,10 @@ void steep_edge_lengths(const uint8_t* row, int width, uint8_t* lengths)
     if (width > 0) HWY_DYNAMIC_DISPATCH(steep_edge_lengths)(row, width, lengths);
 }
 
-void track_column_edges(StretchTracker* columns, const uint8_t* above, const uint8_t* row, int width,
-                        uint8_t* edges)
+void ColumnTrackers::step(const uint8_t* above, const uint8_t* row, uint8_t* edges)
 {
-    HWY_DYNAMIC_DISPATCH(track_column_edges)(columns, above, row, width, edges);
+    HWY_DYNAMIC_DISPATCH(track_column_edges)
+    (origins_.data(), slopes_.data(), above, row, origins_.size(), edges);
 }
 
 }  // namespace common

@@ -63,7 +63,7 @@ void smooth_cells(RowTriple cells, int width, uint8_t* __restrict out)
     constexpr uint8_t quorum = 3;
     for (int x = 1; x < width - 1; ++x) {
         const uint8_t count = cells.count_nonzero(x);
-        const uint8_t kept = (cells.row[x] != 0) & (count >= quorum) ? UINT8_MAX : 0;
+        const uint8_t kept = ((cells.row[x] != 0) & (count >= quorum)) ? UINT8_MAX : 0;
         out[x] = small_mean(cells.sum(x), count) & kept;
     }
 }

@@ -75,6 +75,13 @@ struct Band {
     int first, end;
 };
 
+BitPlane bi_gradl_band_task(const GradlParams& params, ConstGrey page, const Band& band, ptrdiff_t stride)
+{
+    BitPlane result(band.end - band.first, page.width, stride);
+    bi_gradl_band(params, page.rows(band.first, band.end), result);
+    return result;
+}
+
 }  // namespace
 
 void gradl_scale_black_levels(ConstGrey grey, GradlParams& params, int threads)
@@ -103,9 +110,7 @@ void bi_gradl_threaded(GradlParams params, ConstGrey grey, Bitmap bitmap, int th
     // The bands stay apart until all have succeeded, so that a failure leaves the bitmap untouched.
     std::vector<BitPlane> results(count);
     run_stripes(count, [&](int index) {
-        const Band band(index, count, grey.height);
-        results[index] = BitPlane(band.end - band.first, bitmap.width, bitmap.stride);
-        bi_gradl_band(plain, grey.rows(band.first, band.end), results[index]);
+        results[index] = bi_gradl_band_task(plain, grey, Band(index, count, grey.height), bitmap.stride);
     });
     for (int index = 0; index < count; ++index) {
         const Band band(index, count, grey.height);

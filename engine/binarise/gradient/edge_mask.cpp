@@ -108,17 +108,18 @@ EdgeMask find_edges(ConstGrey grey, const EdgeLevels& levels)
 
 uint8_t smoothed_border_pixel(ConstGrey src, int x, int y)
 {
-    int sides = 0, corners = 0, neighbours = 0;
+    int sides = 0, corners = 0;
     const Rect window = intersected(Rect{x, x + 1, y, y + 1}.grown(1), src.bounds());
     for (int row = window.y0; row < window.y1; ++row) {
         for (int column = window.x0; column < window.x1; ++column) {
-            if (row != y || column != x)
-                (row == y || column == x ? sides : corners) += src.row(row)[column], ++neighbours;
+            if ((row == y) != (column == x)) sides += src.row(row)[column];
+            if (row != y && column != x) corners += src.row(row)[column];
         }
     }
     const int centre = src.row(y)[x];
-    return static_cast<uint8_t>(neighbours > 3 ? 0.167 * sides + 0.333 * centre + 0.083 * corners
-                                               : 0.222 * sides + 0.444 * centre + 0.111 * corners);
+    const bool in_corner = window.width() < 3 && window.height() < 3;
+    return static_cast<uint8_t>(in_corner ? 0.222 * sides + 0.444 * centre + 0.111 * corners
+                                          : 0.167 * sides + 0.333 * centre + 0.083 * corners);
 }
 
 }  // namespace

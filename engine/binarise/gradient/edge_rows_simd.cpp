@@ -12,7 +12,6 @@ namespace talmir::HWY_NAMESPACE {
 
 void inner_gradients(RowTriple grey, int width, GradientRow out)
 {
-#pragma GCC ivdep
     for (int x = 1; x < width - 1; ++x) out.set(x, grey.sobel(x));
 }
 

@@ -56,13 +56,17 @@ public:
 private:
     ptrdiff_t bytes(int pixels) const { return ptrdiff_t{pixels} * (is_colour() ? 3 : 1); }
 
+    void bi_read_first_line(uint8_t* line) const { reader_(image_, 0, line); }
+    void bi_read_next_line(uint8_t* line) const { reader_(image_, 1, line); }
+
     /// The rows above the zone go where its first row will go.
     template <class LineFor, class Arrived>
     void pull(LineFor line_for, Arrived arrived) const
     {
         require(reader_ != nullptr);
         for (int y = 0; y < zone_.y1; ++y) {
-            reader_(image_, y > 0, line_for(std::max(y - zone_.y0, 0)));
+            uint8_t* line = line_for(std::max(y - zone_.y0, 0));
+            y == 0 ? bi_read_first_line(line) : bi_read_next_line(line);
             if (y >= zone_.y0) arrived(y - zone_.y0);
         }
     }

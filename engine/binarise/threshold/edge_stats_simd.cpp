@@ -43,7 +43,7 @@ HWY_INLINE void find_edge_pixels(EdgeTest test, const RowTriple* rows, int origi
             const Sobel sobel = grey.sobel(x);
             const uint8_t least = grey.least(x), greatest = grey.greatest(x), range = greatest - least;
             const bool steep = sobel.x * sobel.x + sobel.y * sobel.y >= squared_gradient;
-            const uint8_t edge = steep & (range >= test.range) ? UINT8_MAX : 0;
+            const uint8_t edge = (steep & (range >= test.range)) ? UINT8_MAX : 0;
             chunk.is_edge[y][x - origin] = edge & 1;
             chunk.least[y][x - origin] = edge & least;
             chunk.greatest[y][x - origin] = edge & greatest;
