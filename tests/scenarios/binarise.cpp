@@ -120,7 +120,7 @@ void deliver_grey(Trial& trial)
 {
     Job job(trial);
     const bi_image_source source{{}, job.feed.page.data};
-    const int size = trial.between(0, job.feed.page.height * job.feed.page.width * 2);
+    const int size = trial.roughly(trial.range((job.y1 - job.y0) * (job.x1 - job.x0)).second);
     trial.call(bi_color2greybuf, trial.pick({0, 1, 248, 255}), RowFeed::read, &job.feed, &source, job.kind,
                job.feed.page.width, trial.setting<int32_t>(0, 1200), job.x0, job.x1, job.y0, job.y1,
                trial.buffer(size), size, trial.threads(), trial.chance(50));

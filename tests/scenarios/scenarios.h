@@ -11,9 +11,9 @@ struct Scenario {
     void (*play)(Trial&);
 
     /// The same choices give the same outcome.
-    Outcome run(Choices choices) const
+    Outcome run(Choices choices, Extremes extremes = Extremes::on) const
     {
-        Trial trial(choices);
+        Trial trial(choices, extremes);
         play(trial);
         return trial.finish();
     }

@@ -31,6 +31,9 @@ enum class Rows {
     loose_words,  ///< Those, and often some more.
 };
 
+/// Whether a trial may now and then be costly: a large page, an extent near a limit, dozens of threads.
+enum class Extremes { off, on };
+
 struct Outcome {
     bool succeeded = true;  ///< No call failed.
     uint64_t digest = 0;    ///< Of every result, every callback's arguments and every buffer.
@@ -46,7 +49,7 @@ void insist(bool kept, const char* promise);
 /// malloc, so that the allocation hooks see only the library's.
 class Trial : public Choices {
 public:
-    explicit Trial(Choices choices) : Choices(choices), hostile_(chance(20)) {}
+    Trial(Choices choices, Extremes extremes) : Choices(choices), extremes_(extremes), hostile_(chance(20)) {}
     ~Trial();
     Trial(const Trial&) = delete;
     Trial& operator=(const Trial&) = delete;
@@ -58,11 +61,11 @@ public:
     {
         return misbehaves() ? static_cast<int>(int64_t{value} + between(-4, 4)) : value;
     }
-    /// Mostly small; sometimes a ribbon near a 16-bit limit, or empty with any other extent.
+    /// Mostly small. The extremes are a large page, a ribbon near a 16-bit limit, and a vast empty page.
     Size size();
     /// A range [first, second) within [0, extent), often all of it.
     std::pair<int, int> range(int extent);
-    int threads() { return chance(95) ? between(1, 4) : pick({9, 70, INT_MAX}); }
+    int threads() { return goes_to_extremes(2) ? pick({9, 70, INT_MAX}) : between(1, 4); }
 
     /// A heap block of exactly `size` bytes that lasts as long as the trial, or null for an absurd size.
     uint8_t* buffer(int64_t size);
@@ -122,6 +125,8 @@ public:
     Outcome finish();
 
 private:
+    bool goes_to_extremes(int percent) { return extremes_ == Extremes::on && chance(percent); }
+
     /// A `void*` is the host's own context, which the library only passes on.
     template <class T>
     T spoil(T argument)
@@ -136,6 +141,7 @@ private:
 
     void mix(uint64_t value);
 
+    const Extremes extremes_;
     const bool hostile_;
     Outcome outcome_;
     std::array<std::span<uint8_t>, 16> buffers_;
