@@ -739,12 +739,13 @@ TALMIR_API int32_t mrc_set_fnct_callback_mask(mrc_handle* handle, mrc_mask_callb
  * component has one colour. A 1-bit row length is at least (width + 31) / 32 * 4.
  *
  * The working size is the page's. Only for a mask that is both higher and wider is the page first enlarged to
- * it; factor_photo and a non-zero smooth then count as higher. Any other mask is resized at the end. The
- * working size is at most 32766 each way.
+ * it; factor_photo and smooth then count as higher, unless they are 0. Any other mask is resized at the end.
+ * The working size is at most 32766 each way.
  *
  * `one_bit` is null, or a binarisation of the page to use in place of the library's, with a row length below
- * 2^28. IT IS EDITED: its isolated pixels are removed (see mrc_set_min_pixels). The bits beyond its width
- * count as neighbours, so keep them white. An enlarging run checks its row length and otherwise ignores it.
+ * 2^28. IT IS EDITED: its isolated pixels are removed (see mrc_set_min_pixels), unless the factors make the
+ * mask the plain binarisation. Keep the bits beyond its width white: they count as neighbours, and such a
+ * plain mask may inherit them. An enlarging run checks its row length and otherwise ignores it.
  *
  * `threads` serves the enlargement alone, and must then be at least 1; the layers do not depend on it. After
  * a failure for lack of memory the layers may be partly written. */

@@ -16,7 +16,6 @@ Rect inside_out(const Image& image)
 
 Rect extent_of_bits(const Image& image)
 {
-    throw_unless(image.type() == ImageType::bitonal, "black extent: the image must be bitonal");
     const int offset = image.first_pixel_bit_offset();
     talmir::RunScanner scanner(image.width());
     Rect extent = inside_out(image);
@@ -55,16 +54,19 @@ bool write_if_found(Sides sides, Rect extent, Box2d& box)
 
 bool black_bounding_box(const Image& image, Box2d& box)
 {
+    throw_unless(image.type() == ImageType::bitonal, "black_bounding_box: the image must be bitonal");
     return write_if_found(all, extent_of_bits(image), box);
 }
 
 bool black_vertical_extent(const Image& image, Box2d& box)
 {
+    throw_unless(image.type() == ImageType::bitonal, "black_vertical_extent: the image must be bitonal");
     return write_if_found(rows, extent_of_bits(image), box);
 }
 
 bool black_horizontal_extent(const Image& image, Box2d& box)
 {
+    throw_unless(image.type() == ImageType::bitonal, "black_horizontal_extent: the image must be bitonal");
     write(columns, extent_of_bits(image), box);
     return true;
 }

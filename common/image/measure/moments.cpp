@@ -78,4 +78,10 @@ Moments black_pixel_moments(const Image& image,
             {std::sqrt(variance.x) + least_spread, std::sqrt(variance.y) + least_spread}};
 }
 
+Moments black_moments(const Image& image)
+{
+    throw_unless(image.type() == ImageType::bitonal, "black_moments: the image must be bitonal");
+    return black_pixel_moments(image, nullptr);
+}
+
 }  // namespace common

@@ -30,9 +30,6 @@ struct Moments {
 Moments black_pixel_moments(const Image& image,
                             const boost::shared_ptr<const ImageStatsMappingTables>& tables);
 
-inline Moments black_moments(const Image& image)
-{
-    return black_pixel_moments(image, nullptr);
-}
+Moments black_moments(const Image& image);
 
 }  // namespace common

@@ -18,7 +18,6 @@ constexpr int max_scored_distance = 10;
 
 BasicImage canvas_with(const Image& shape, const Image& other)
 {
-    throw_unless(both_are(ImageType::bitonal, shape, other), "shape distance: the images must be bitonal");
     const Rect both = united(shape.bounds(), other.bounds());
     BasicImage canvas(format_of(shape).sized(both.height(), both.width()));
     or_paste_image(canvas, shape, {});
@@ -59,24 +58,32 @@ bool has_black_on_rim(const Image& image, Rect r)
 
 int dilation_distance(const Image& a, const Image& b, int max_steps)
 {
+    throw_unless(both_are(ImageType::bitonal, a, b), "dilation_distance: the images must be bitonal");
     return cross_dilation_distance(a, a, b, b, max_steps);
 }
 
 int cross_dilation_distance(const Image& a, const Image& a_ref, const Image& b, const Image& b_ref,
                             int max_steps)
 {
+    throw_unless(both_are(ImageType::bitonal, a, b) && both_are(ImageType::bitonal, a_ref, b_ref),
+                 "cross_dilation_distance: the images must be bitonal");
     return std::max(steps_to_cover(b_ref, a, max_steps), steps_to_cover(a_ref, b, max_steps));
 }
 
 bool within_dilation_distance(const Image& a, const Image& b, int n)
 {
+    throw_unless(both_are(ImageType::bitonal, a, b), "within_dilation_distance: the images must be bitonal");
     const int too_far = std::clamp(n, 0, INT_MAX - 1) + 1;
     return dilation_distance(a, b, too_far) < too_far;
 }
 
 int grown_mismatch_count(const Image& a, const Image& b, const Image* a_ref, const Image* b_ref)
 {
-    return uncovered_after_one_step(a_ref ? *a_ref : a, b) + uncovered_after_one_step(b_ref ? *b_ref : b, a);
+    const Image& a_shape = a_ref ? *a_ref : a;
+    const Image& b_shape = b_ref ? *b_ref : b;
+    throw_unless(both_are(ImageType::bitonal, a, b) && both_are(ImageType::bitonal, a_shape, b_shape),
+                 "grown_mismatch_count: the images must be bitonal");
+    return uncovered_after_one_step(a_shape, b) + uncovered_after_one_step(b_shape, a);
 }
 
 int distance_to_black(const Image& image, int x, int y, int max)

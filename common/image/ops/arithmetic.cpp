@@ -2,6 +2,7 @@
 
 #include <boost/random/mersenne_twister.hpp>
 #include <boost/random/uniform_int_distribution.hpp>
+#include <cmath>
 #include <functional>
 #include <span>
 
@@ -56,9 +57,11 @@ void replace_pixel_value(Image& image, uint32_t from, uint32_t to, talmir::Rect 
 void scale_pixel_values(Image& grey, double factor)
 {
     throw_unless(grey.type() == ImageType::grey, "scale_pixel_values: the image must be grey");
+    uint8_t scaled[256];
+    for (int value = 0; value < 256; ++value)
+        scaled[value] = static_cast<uint8_t>(truncated(std::fmod(value * factor, 256)));
     for (int y = 0; y < grey.height(); ++y) {
-        for (uint8_t& value : std::span(grey.row(y), grey.width()))
-            value = static_cast<uint8_t>(truncated(value * factor));
+        for (uint8_t& value : std::span(grey.row(y), grey.width())) value = scaled[value];
     }
 }
 

@@ -11,9 +11,9 @@ namespace common {
 namespace {
 
 template <class Pass>
-void run_pass(Pass pass, BasicImage& image, int n)
+void run_pass(Pass pass, BasicImage& image, int n, const char* wrong_type)
 {
-    throw_unless(image.type() == ImageType::bitonal, "run morphology: the image must be bitonal");
+    throw_unless(image.type() == ImageType::bitonal, wrong_type);
     if (n > 0 && pass(nullptr, n, image.bitmap(), image.bounds()) != 0) throw std::bad_alloc();
 }
 
@@ -31,42 +31,42 @@ int fill_gaps_from_white_right(talmir::logger_holder* log, int n, talmir::Bitmap
 
 void close_run_gaps_horizontal(BasicImage& image, int n)
 {
-    run_pass(talmir::fill_gaps_h, image, n);
+    run_pass(talmir::fill_gaps_h, image, n, "close_run_gaps_horizontal: the image must be bitonal");
 }
 
 void close_run_gaps_vertical(BasicImage& image, int n)
 {
-    run_pass(talmir::fill_gaps_v, image, n);
+    run_pass(talmir::fill_gaps_v, image, n, "close_run_gaps_vertical: the image must be bitonal");
 }
 
 void close_run_gaps_antidiagonal(BasicImage& image, int n)
 {
-    run_pass(fill_gaps_from_white_right, image, n);
+    run_pass(fill_gaps_from_white_right, image, n, "close_run_gaps_antidiagonal: the image must be bitonal");
 }
 
 void close_run_gaps_diagonal(BasicImage& image, int n)
 {
-    run_pass(talmir::fill_gaps_diagonal, image, n);
+    run_pass(talmir::fill_gaps_diagonal, image, n, "close_run_gaps_diagonal: the image must be bitonal");
 }
 
 void widen_runs(BasicImage& image, int n)
 {
-    run_pass(talmir::dilate_runs_h, image, n);
+    run_pass(talmir::dilate_runs_h, image, n, "widen_runs: the image must be bitonal");
 }
 
 void widen_runs_vertical(BasicImage& image, int n)
 {
-    run_pass(talmir::dilate_runs_v, image, n);
+    run_pass(talmir::dilate_runs_v, image, n, "widen_runs_vertical: the image must be bitonal");
 }
 
 void shrink_runs(BasicImage& image, int n)
 {
-    run_pass(talmir::erode_runs_h, image, n);
+    run_pass(talmir::erode_runs_h, image, n, "shrink_runs: the image must be bitonal");
 }
 
 void shrink_runs_vertical(BasicImage& image, int n)
 {
-    run_pass(talmir::erode_runs_v, image, n);
+    run_pass(talmir::erode_runs_v, image, n, "shrink_runs_vertical: the image must be bitonal");
 }
 
 }  // namespace common

@@ -146,7 +146,7 @@ IntegralImageStats::IntegralImageStats(const Image& image, IntegralMode mode, In
         case IntegralMode::size_only:
             break;
         default:
-            arrays_[5] = integral_of_counts(height_, width_, [&](int y, uint8_t* counts) {
+            storage(white) = integral_of_counts(height_, width_, [&](int y, uint8_t* counts) {
                 for (int x = 0; x < width_; ++x) counts[x] = image.get_pixel(x, y) >= white_level;
             });
     }
@@ -155,41 +155,43 @@ IntegralImageStats::IntegralImageStats(const Image& image, IntegralMode mode, In
 void IntegralImageStats::build_bitonal(ConstBitmap page, IntegralMode mode, IntegralSubMode sub_mode)
 {
     if (mode == IntegralMode::black) {
-        arrays_[4] = integral_of_counts(height_, width_, [&](int y, uint8_t* counts) {
+        storage(black) = integral_of_counts(height_, width_, [&](int y, uint8_t* counts) {
             talmir::expand_bits(page.row(y), page.width, 1, 0, counts);
         });
     } else if (mode == IntegralMode::changes && sub_mode == IntegralSubMode::byte_grid) {
         width_ = byte_grid_size(page.width);
         height_ = byte_grid_size(page.height);
-        arrays_[2] = integral_on_byte_grid(page, Axis::horizontal);
-        arrays_[3] = integral_on_byte_grid(page, Axis::vertical);
+        storage(horizontal) = integral_on_byte_grid(page, Axis::horizontal);
+        storage(vertical) = integral_on_byte_grid(page, Axis::vertical);
     } else if (mode != IntegralMode::flatness) {
-        arrays_[2] = integral_of_changes(page, Axis::horizontal);
-        arrays_[3] = integral_of_changes(page, Axis::vertical);
+        storage(horizontal) = integral_of_changes(page, Axis::horizontal);
+        storage(vertical) = integral_of_changes(page, Axis::vertical);
     }
 }
 
 void IntegralImageStats::build_grey(ConstGrey page, IntegralMode mode, IntegralSubMode sub_mode)
 {
     if (mode == IntegralMode::black) {
-        arrays_[4] = integral_of_measure(page, GreyMeasure::dark);
+        storage(black) = integral_of_measure(page, GreyMeasure::dark);
     } else if (mode == IntegralMode::flatness) {
-        arrays_[0] = integral_of_measure(page, GreyMeasure::flatness);
+        storage(flatness) = integral_of_measure(page, GreyMeasure::flatness);
     } else if (mode == IntegralMode::edges) {
-        arrays_[2] = integral_of_measure(page, GreyMeasure::horizontal_edges);
-        arrays_[3] = integral_of_measure(page, GreyMeasure::vertical_edges);
+        storage(horizontal) = integral_of_measure(page, GreyMeasure::horizontal_edges);
+        storage(vertical) = integral_of_measure(page, GreyMeasure::vertical_edges);
         if (sub_mode == IntegralSubMode::by_pixel) return;
-        arrays_[1] = integral_of_measure(page, GreyMeasure::horizontal_edge_lengths);
+        storage(edge_lengths) = integral_of_measure(page, GreyMeasure::horizontal_edge_lengths);
     } else if (sub_mode != IntegralSubMode::byte_grid) {
-        arrays_[2] = integral_of_steps(page, Axis::horizontal);
-        arrays_[3] = integral_of_steps(page, Axis::vertical);
+        storage(horizontal) = integral_of_steps(page, Axis::horizontal);
+        storage(vertical) = integral_of_steps(page, Axis::vertical);
     }
 }
 
 bool IntegralImageStats::integral_stats_equal(const IntegralImageStats& other) const
 {
-    const auto same = [&](int index) { return std::ranges::equal(array(index), other.array(index)); };
-    return same(2) && same(3) && same(4);
+    const auto same = [&](IntegralArray which) {
+        return std::ranges::equal(array(which), other.array(which));
+    };
+    return same(horizontal) && same(vertical) && same(black);
 }
 
 void IntegralImageStats::integral_stats_to_text(std::string& out, Array values) const

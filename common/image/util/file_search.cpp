@@ -44,10 +44,10 @@ Path find_project_root(const std::string& name, const Path& start)
     throw "error, could not find root of " + name;
 }
 
-Path find_root_marker_file()
+Path find_root_marker_file(const Path& start)
 {
     try {
-        return search_file_upwards(root_marker, get_module_directory());
+        return search_file_upwards(root_marker, start.empty() ? get_module_directory() : start);
     } catch (...) {
         throw "error, could not find root of common";
     }

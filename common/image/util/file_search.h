@@ -14,8 +14,9 @@ namespace common {
 /// - D/rootfs/`name` exists, and is the result.
 Path find_project_root(const std::string& name, const Path& start = get_module_directory());
 
-/// The nearest tarnwick.root at or above the executable's directory. Throws a text pointer.
-Path find_root_marker_file();
+/// The nearest tarnwick.root at or above `start`, by default the executable's directory. Any failure throws
+/// a text pointer.
+Path find_root_marker_file(const Path& start = {});
 
 /// The nearest directory at or above `start` that holds bin, lib or additional_resources. Throws a text
 /// pointer.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/image/util/utf8.h"
+#include "common/text/decimal.h"
 #include "common/text/resources/paths.h"
 
 namespace common {
@@ -144,7 +145,7 @@ const GaussianKernels& SampleFromFontsExtractor::get_gaussian_kernels(double sig
 
 std::string join_name_and_index(const std::string& text, uint32_t number)
 {
-    return text + "." + std::to_string(number);
+    return text + "." + decimal(number);
 }
 
 }  // namespace common

@@ -24,6 +24,9 @@ public:
 
     /// Throws a `const char*` when FreeType does not start.
     SampleFromFontsExtractor();
+    // Neither copied nor moved: an assignment would release the library before its faces.
+    SampleFromFontsExtractor(const SampleFromFontsExtractor&) = delete;
+    SampleFromFontsExtractor& operator=(const SampleFromFontsExtractor&) = delete;
 
     /// 300 dpi at first. A change closes every face.
     void set_resolution(uint32_t dpi);
@@ -66,12 +69,9 @@ public:
     /// Whether `get_glyph_index` takes an Arabic presentation form as its letter and a contextual feature.
     bool use_presentation_forms = true;
 
-    /// A context that shares nothing with `source`, but starts with its fonts, resolution, kernels, glyph
-    /// maps and random state.
-    friend boost::shared_ptr<SampleFromFontsExtractor> clone_extractor(
-        const SampleFromFontsExtractor& source);
-
 private:
+    friend boost::shared_ptr<SampleFromFontsExtractor> clone_extractor(const SampleFromFontsExtractor&);
+
     template <class Matches>
     std::u16string find_font(const Path& file, Matches matches);
     GlyphMap& glyph_map(const FontKey& font);
@@ -87,6 +87,10 @@ private:
     CjkVariantTable cjk_variants_;
     RandomGenerator random_;
 };
+
+/// A context that shares nothing with `source`, but starts with its fonts, resolution, kernels, glyph maps
+/// and random state.
+boost::shared_ptr<SampleFromFontsExtractor> clone_extractor(const SampleFromFontsExtractor& source);
 
 /// The text, a point and the number.
 std::string join_name_and_index(const std::string& text, uint32_t number);

@@ -1,28 +1,29 @@
 #include "common/text/fonts/font_search.h"
 
 #include <boost/filesystem/operations.hpp>
+#include <functional>
 
 #include "common/image/util/file_search.h"
-#include "common/image/util/system_info.h"
 #include "common/text/resources/registry.h"
-#include "platform/system_font.h"
 
 namespace common {
 
 namespace fs = boost::filesystem;
 
-Path find_default_font()
+Path find_default_font(const Path& executable_directory, const Path& system_serif)
 {
-    using Candidate = Path (*)();
-    const Candidate candidates[] = {
-        [] { return get_module_directory() / "times.ttf"; },
-        [] { return find_project_root(common_project) / "common_resources/latin_fonts/times.ttf"; },
-        [] { return Path(platform::system_serif_font()); },
+    const std::function<Path()> candidates[] = {
+        [&] { return executable_directory / "times.ttf"; },
+        [&] {
+            return find_project_root(common_project, executable_directory) /
+                   "common_resources/latin_fonts/times.ttf";
+        },
+        [&] { return system_serif; },
         [] {
             return get_resource_directory("Sorvane") / "thai_fonts" / "Macos_Library" / "Arial Unicode.ttf";
         },
     };
-    for (const Candidate candidate : candidates) {
+    for (const auto& candidate : candidates) {
         try {
             if (const Path file = candidate(); fs::exists(file)) return file;
         } catch (const std::string&) {

@@ -64,6 +64,14 @@ std::optional<uint32_t> vertical_substitute(const FaceInfo& face, uint32_t glyph
     return std::nullopt;
 }
 
+uint32_t vertical_glyph(SampleFromFontsExtractor& fonts, char16_t form, const FontKey& font,
+                        bool skip_compare)
+{
+    const bool by_normal_form = skip_compare && is_vertical_form(form);
+    const char16_t c = by_normal_form ? vertical_form_to_normal(form) : form;
+    return get_glyph_index(fonts, c, font, {.vertical = true, .skip_compare = by_normal_form}).index;
+}
+
 uint32_t arabic_glyph(SampleFromFontsExtractor& fonts, char16_t c, const FontKey& font, bool skip_compare)
 {
     const GlyphQuery horizontal{.skip_compare = skip_compare};
@@ -110,13 +118,17 @@ uint32_t glyph_for_char(SampleFromFontsExtractor& fonts, char16_t c, const std::
                         GlyphQuery query)
 {
     const FontKey font{font_name, lookup_size};
-    if (is_arabic_char(c)) return arabic_glyph(fonts, c, font, query.skip_compare);
-    if (char_width_class(c) == WidthClass::vertical) {
-        const bool by_normal_form = query.skip_compare && is_vertical_form(c);
-        if (by_normal_form) c = vertical_form_to_normal(c);
-        query = {.vertical = true, .skip_compare = by_normal_form};
+    switch (char_width_class(c)) {
+        case WidthClass::vertical:
+            return vertical_glyph(fonts, c, font, query.skip_compare);
+        case WidthClass::other:
+            if (is_arabic_char(c)) return arabic_glyph(fonts, c, font, query.skip_compare);
+            [[fallthrough]];
+        case WidthClass::half:
+        case WidthClass::full:
+            return get_glyph_index(fonts, c, font, query).index;
     }
-    return get_glyph_index(fonts, c, font, query).index;
+    throw "unknown type";
 }
 
 GlyphRun text_to_glyph_run(SampleFromFontsExtractor& fonts, const std::u16string& text, const FontKey& font,

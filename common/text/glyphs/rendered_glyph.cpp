@@ -4,6 +4,8 @@
 #include <iostream>
 #include <string>
 
+#include "common/text/decimal.h"
+
 namespace common {
 namespace {
 
@@ -18,7 +20,7 @@ bool lacks_contours(FT_GlyphSlot slot)
 FT_Glyph_Metrics load_glyph(FT_Face face, uint32_t glyph)
 {
     if (const FT_Error error = FT_Load_Glyph(face, glyph, FT_LOAD_DEFAULT)) {
-        throw "error in FT_Load_Glyph, code=" + std::to_string(error);
+        throw "error in FT_Load_Glyph, code=" + decimal(error);
     }
     return face->glyph->metrics;
 }

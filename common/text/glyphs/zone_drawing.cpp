@@ -4,6 +4,7 @@
 #include "common/image/conversions.h"
 #include "common/image/ops/draw.h"
 #include "common/image/ops/rearrange.h"
+#include "common/text/decimal.h"
 #include "common/text/glyphs/text_drawing.h"
 
 namespace common {
@@ -74,7 +75,7 @@ void draw_box_group(const box_group& group, Image& image, const std::string& lab
 
 void draw_box_group_indexed(const box_group& group, Image& image, uint32_t index, float scale)
 {
-    draw_box_group(group, image, std::to_string(index), scale);
+    draw_box_group(group, image, decimal(index), scale);
 }
 
 void draw_zone_boxes(const GroupList& groups, Image& image, float scale)
@@ -106,7 +107,7 @@ void draw_zone_outline(const zn_zone& zone, const SideList& sides, Image& image,
 void draw_zone_outline_indexed(const zn_zone& zone, const SideList& sides, Image& image, uint32_t index,
                                SideView view)
 {
-    draw_zone_outline(zone, sides, image, std::to_string(index), view);
+    draw_zone_outline(zone, sides, image, decimal(index), view);
 }
 
 void draw_zones(const QimListT<zn_zone>& zones, const SideList& sides, Image& image, SideView view)

@@ -42,8 +42,12 @@ public:
             refuse_blank(line_, text[i]);
             if (i + 1 < text.size() && text[i + 1] == arrow) {
                 open_entry(text[i]);
-            } else if (!is_ascii_digit(text[i])) {
-                expects_traditional_ ? take_traditional(text[i]) : take_comma(text[i]);
+            } else if (is_ascii_digit(text[i])) {
+                continue;
+            } else if (expects_traditional_) {
+                take_traditional(text[i]);
+            } else {
+                take_comma(text[i]);
             }
         }
     }
@@ -70,7 +74,11 @@ private:
         expects_traditional_ = false;
         if (met_identity_) return;
         met_identity_ = c == simplified_;
-        met_identity_ ? table_.record_shared(c) : table_.record_pair(simplified_, c);
+        if (met_identity_) {
+            table_.record_shared(c);
+        } else {
+            table_.record_pair(simplified_, c);
+        }
     }
 
     Table& table_;

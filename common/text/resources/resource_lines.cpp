@@ -4,6 +4,7 @@
 #include <boost/iostreams/stream.hpp>
 
 #include "common/image/util/utf8.h"
+#include "common/text/decimal.h"
 #include "common/text/resources/file_source.h"
 
 namespace common {
@@ -15,7 +16,7 @@ bool starts_with_slashes(std::string_view line)
 
 void ResourceLine::fail(const char* message) const
 {
-    throw "error line: " + std::to_string(index) + "\n" + message;
+    throw "error line: " + decimal(index) + "\n" + message;
 }
 
 void for_each_resource_line(const Path& file, LineFormat format,

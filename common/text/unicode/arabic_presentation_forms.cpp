@@ -1,5 +1,7 @@
 #include "common/text/unicode/arabic_presentation_forms.h"
 
+#include "common/text/decimal.h"
+
 namespace common {
 
 const ArabicPresentationForms& ArabicPresentationForms::shared()
@@ -12,7 +14,7 @@ ArabicForm ArabicPresentationForms::form_index(char16_t c) const
 {
     const auto found = origins_.find(c);
     if (found == origins_.end()) {
-        throw "error, arabic character without a presentation form (" + std::to_string(c) + ")";
+        throw "error, arabic character without a presentation form (" + decimal(c) + ")";
     }
     return found->second.form;
 }

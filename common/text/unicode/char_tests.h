@@ -14,14 +14,17 @@ constexpr bool is_printable_ascii(char16_t c)
 {
     return is_between(c, '!', '~');
 }
+
 constexpr bool is_ascii_digit(char16_t c)
 {
     return is_between(c, '0', '9');
 }
+
 constexpr bool is_control_char(char16_t c)
 {
     return is_among(c, {{0x00, 0x1F}, {0x80, 0x9F}});
 }
+
 constexpr bool is_latin_range_char(char16_t c)
 {
     return c < 0x0250;
@@ -41,10 +44,12 @@ constexpr bool is_ascii_digit_text(std::u16string_view s)
 {
     return std::ranges::all_of(s, is_ascii_digit);
 }
+
 constexpr bool is_latin_range_text(std::u16string_view s)
 {
     return std::ranges::all_of(s, is_latin_range_char);
 }
+
 constexpr bool is_latin_letter_text(std::u16string_view s)
 {
     return std::ranges::all_of(s, is_latin_letter);
@@ -81,26 +86,18 @@ constexpr bool is_greek_char(char16_t c)
 
 constexpr bool is_cyrillic_char(char16_t c)
 {
-    return is_among(c, {{0x0401, 0x044F},
-                        {0x0451, 0x045C},
-                        0x045E,
-                        0x045F,
-                        {0x0490, 0x0493},
-                        0x0496,
-                        0x0497,
-                        {0x049A, 0x049D},
-                        {0x04A2, 0x04B3},
-                        {0x04B8, 0x04BB},
-                        0x04D8,
-                        0x04D9,
-                        0x04E8,
-                        0x04E9});
+    // clang-format off
+    return is_among(c, {{0x0401, 0x044F}, {0x0451, 0x045C}, 0x045E, 0x045F, {0x0490, 0x0493},
+                        0x0496, 0x0497, {0x049A, 0x049D}, {0x04A2, 0x04B3}, {0x04B8, 0x04BB},
+                        0x04D8, 0x04D9, 0x04E8, 0x04E9});
+    // clang-format on
 }
 
 constexpr bool is_hebrew_char(char16_t c)
 {
     return is_among(c, {{0x05D0, 0x05EA}, {0x05F0, 0x05F2}});
 }
+
 constexpr bool is_thai_char(char16_t c)
 {
     return is_among(c, {{0x0E01, 0x0E3A}, {0x0E3F, 0x0E4C}, {0x0E4E, 0x0E5B}});
@@ -116,6 +113,7 @@ constexpr bool is_arabic_text(std::u16string_view s)
 {
     return std::ranges::all_of(s, is_arabic_char);
 }
+
 constexpr bool is_arabic_punctuation(char16_t c)
 {
     return is_among(c, {0x060C, 0x061B, 0x061F});
@@ -138,18 +136,22 @@ constexpr bool is_kana(char16_t c)
 {
     return is_hiragana(c) || is_katakana(c);
 }
+
 constexpr bool is_hangul_syllable(char16_t c)
 {
     return is_between(c, 0xAC00, 0xD7A3);
 }
+
 constexpr bool is_cjk_base_ideograph(char16_t c)
 {
     return is_between(c, 0x4E00, 0x9FAF);
 }
+
 constexpr bool is_cjk_unified_ideograph(char16_t c)
 {
     return is_between(c, 0x4E00, 0x9FFF);
 }
+
 /// The unified ideographs with their extension A.
 constexpr bool is_cjk_ideograph(char16_t c)
 {
@@ -160,6 +162,7 @@ constexpr bool is_fullwidth_form(char16_t c)
 {
     return is_between(c, 0xFF01, 0xFF5E);
 }
+
 constexpr bool is_fullwidth_alnum(char16_t c)
 {
     return is_among(c, {{0xFF10, 0xFF19}, {0xFF21, 0xFF3A}, {0xFF41, 0xFF5A}});
@@ -174,10 +177,12 @@ constexpr bool is_arabic_indic_digit(char16_t c)
 {
     return is_between(c, arabic_indic_zero, arabic_indic_zero + 9);
 }
+
 constexpr bool is_extended_arabic_indic_digit(char16_t c)
 {
     return is_between(c, persian_zero, persian_zero + 9);
 }
+
 constexpr bool is_circled_number(char16_t c)
 {
     return is_between(c, 0x2460, 0x2473);
@@ -199,6 +204,7 @@ constexpr bool is_currency_symbol(char16_t c)
 {
     return is_between(c, 0x20A0, 0x20BA);
 }
+
 constexpr bool is_general_punctuation(char16_t c)
 {
     return is_between(c, 0x2010, 0x206F);
@@ -207,20 +213,11 @@ constexpr bool is_general_punctuation(char16_t c)
 /// The marks of running text. Full-width forms are not among them.
 constexpr bool is_punctuation_char(char16_t c)
 {
-    return (is_printable_ascii(c) && !is_latin_letter_or_digit(c)) || is_among(c, {0x2014,
-                                                                                   0x2015,
-                                                                                   0x2018,
-                                                                                   0x2019,
-                                                                                   0x201C,
-                                                                                   0x201D,
-                                                                                   0x2026,
-                                                                                   0x203B,
-                                                                                   0x3001,
-                                                                                   0x3002,
-                                                                                   0x3005,
-                                                                                   {0x3007, 0x3012},
-                                                                                   {0x3014, 0x3017},
-                                                                                   0x3036});
+    // clang-format off
+    return (is_printable_ascii(c) && !is_latin_letter_or_digit(c)) ||
+           is_among(c, {0x2014, 0x2015, 0x2018, 0x2019, 0x201C, 0x201D, 0x2026, 0x203B,
+                        0x3001, 0x3002, 0x3005, {0x3007, 0x3012}, {0x3014, 0x3017}, 0x3036});
+    // clang-format on
 }
 
 /// Widens `is_punctuation_char` to whole blocks, and to the Arabic and full-width marks.
@@ -238,20 +235,10 @@ constexpr bool is_bullet_char(char16_t c)
 
 constexpr bool is_cjk_symbol(char16_t c)
 {
-    return is_among(c, {0x2103,
-                        {0x2190, 0x2193},
-                        0x21D2,
-                        0x21D4,
-                        0x25A0,
-                        0x25A1,
-                        0x25B2,
-                        0x25B3,
-                        0x25BC,
-                        0x25BD,
-                        0x25C6,
-                        0x25C7,
-                        0x25CE,
-                        0x25CF});
+    // clang-format off
+    return is_among(c, {0x2103, {0x2190, 0x2193}, 0x21D2, 0x21D4, 0x25A0, 0x25A1, 0x25B2, 0x25B3,
+                        0x25BC, 0x25BD, 0x25C6, 0x25C7, 0x25CE, 0x25CF});
+    // clang-format on
 }
 
 }  // namespace common

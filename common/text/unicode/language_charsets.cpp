@@ -1,5 +1,6 @@
 #include "common/text/unicode/language_charsets.h"
 
+#include "common/text/decimal.h"
 #include "common/text/resources/chinese_scripts.h"
 #include "common/text/resources/japanese_kanji.h"
 #include "common/text/unicode/char_tests.h"
@@ -82,7 +83,7 @@ bool is_outside_cjk_scripts(char16_t c)
 std::u16string format_number_for_language(Language language, uint64_t number)
 {
     std::u16string text;
-    for (const char digit : std::to_string(number)) text.push_back(zero_digit(language) + (digit - '0'));
+    for (const char digit : decimal(number)) text.push_back(zero_digit(language) + (digit - '0'));
     return text;
 }
 

@@ -131,7 +131,9 @@ EdgeWidth estimate_edge_width(ConstGrey page)
 
 EdgeWidth estimate_edge_width_integral(const common::IntegralImageStats& edges)
 {
-    return edges.array(2).empty() ? EdgeWidth{} : edge_width_of(edges.array(2).back(), edges.array(1).back());
+    const auto counts = edges.array(common::IntegralArray::horizontal);
+    const auto lengths = edges.array(common::IntegralArray::edge_lengths);
+    return lengths.empty() ? EdgeWidth{} : edge_width_of(counts.back(), lengths.back());
 }
 
 int odd_window_size(int size, int factor)

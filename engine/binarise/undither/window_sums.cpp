@@ -6,8 +6,19 @@
 #include "common/image/stats/row_window_stats.h"
 
 namespace talmir {
+namespace {
 
 using common::GreyMeasure;
+using common::IntegralArray;
+
+IntegralArray array_of(GreyMeasure measure)
+{
+    if (measure == GreyMeasure::flatness) return IntegralArray::flatness;
+    if (measure == GreyMeasure::horizontal_edge_lengths) return IntegralArray::edge_lengths;
+    return measure == GreyMeasure::horizontal_edges ? IntegralArray::horizontal : IntegralArray::vertical;
+}
+
+}  // namespace
 
 BandSource sliding_bands(const common::Image& grey, GreyMeasure measure, int band_rows)
 {
@@ -25,10 +36,7 @@ BandSource sliding_bands(const common::Image& grey, GreyMeasure measure, int ban
 BandSource integral_bands(const common::Image& grey, GreyMeasure measure, int)
 {
     const bool flatness = measure == GreyMeasure::flatness;
-    const int array = flatness                                          ? 0
-                      : measure == GreyMeasure::horizontal_edge_lengths ? 1
-                      : measure == GreyMeasure::horizontal_edges        ? 2
-                                                                        : 3;
+    const IntegralArray array = array_of(measure);
     const auto mode = flatness ? common::IntegralMode::flatness : common::IntegralMode::edges;
     return [stats = std::make_shared<common::IntegralImageStats>(grey, mode), array](int y0, int y1) {
         const auto row = [&](size_t y) { return &stats->array(array)[y * stats->integral_stats_width()]; };

@@ -89,6 +89,19 @@ TEST(Moments, HoldOnAWholePage)
     EXPECT_NEAR(moments.spread.y, std::sqrt((3508.0 * 3508 - 1) / 12) + 0.25, 1e-6);
 }
 
+TEST(Measures, RefuseAnotherTypeByName)
+{
+    const BasicImage bits = blank(2, 2), levels = blank(2, 2, grey);
+    Box2d box;
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { black_bounding_box(levels, box); }, "black_bounding_box:"},
+        {[&] { black_moments(levels); }, "black_moments:"},
+        {[&] { within_dilation_distance(bits, levels, 1); }, "within_dilation_distance:"},
+        {[&] { grown_mismatch_count(bits, bits, nullptr, &levels); }, "grown_mismatch_count:"},
+    };
+    for (const auto& [call, name] : cases) EXPECT_THAT(thrown_by(call), testing::StartsWith(name));
+}
+
 TEST(Hough, GathersALineInOneCell)
 {
     const BasicImage line = drawn({"###", "...", "...", "..."});

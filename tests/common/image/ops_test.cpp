@@ -39,6 +39,9 @@ TEST(Arithmetic, ChangesValues)
     BasicImage image = image_of({{0, 1, 200, 255}}), colour = image_of({{0x0100FF}}, rgb);
     scale_pixel_values(image, 2);
     EXPECT_EQ(values_of(image), (Values{{0, 2, 144, 254}}));
+    scale_pixel_values(image, 0x1p32 + 1);
+    EXPECT_EQ(values_of(image), (Values{{0, 2, 144, 254}}))
+        << "a product beyond 32 bits keeps its low byte too";
     invert_pixel_values(image);
     replace_pixel_value(image, 255, 0);
     intersect_black_in_place(image, image_of({{0, 0, 255, 0}}));

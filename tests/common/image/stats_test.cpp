@@ -71,7 +71,8 @@ Sums integral_of(int height, int width, const Measure& measure)
 
 Sums array_of(const IntegralImageStats& stats, int index)
 {
-    return {stats.array(index).begin(), stats.array(index).end()};
+    const IntegralImageStats::Array sums = stats.array(IntegralArray{index});
+    return {sums.begin(), sums.end()};
 }
 
 TEST(StretchTracker, MeasuresFromThePreviousEnd)

@@ -104,10 +104,14 @@ TEST_F(FileSearch, WalksUpToTheNearestSign)
     EXPECT_EQ(thrown_by([&] { search_file_upwards("tarnwick.root", start); }),
               "string: error in search_file_upwards : file not found \nFile = tarnwick.root search path = " +
                   start.string());
+    EXPECT_EQ(thrown_by([&] { find_root_marker_file(start); }), "error, could not find root of common");
+    // An absolute walk would always end at /bin.
+    EXPECT_EQ(thrown_by([] { get_compile_dir("no/such/place"); }),
+              "error in get_compile_dir, directory not found");
     const Path in_rootfs = touch("rootfs/x");
     EXPECT_EQ(find_project_root("x", start), in_rootfs);
     const Path marker = touch("tarnwick.root");
-    EXPECT_EQ(search_file_upwards("tarnwick.root", start), marker);
+    EXPECT_EQ(find_root_marker_file(start), marker);
     EXPECT_EQ(find_project_root("x", start), root / "x");
     const Path in_project = touch("tarnwick/x");
     EXPECT_EQ(find_project_root("x", start), in_project);

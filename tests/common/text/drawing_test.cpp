@@ -82,6 +82,16 @@ TEST_F(TextDrawing, TheFirstFontStays)
     });
 }
 
+TEST_F(TextDrawing, AFirstFontThatDoesNotOpenStaysToo)
+{
+    in_fresh_process([] {
+        BasicImage page = filled(ImageType::bitonal, 0);
+        for (const char* font : {"missing.ttf", SERIF_FONT}) {
+            EXPECT_THAT(thrown_by([&] { draw_text(page, "g", {}, 10, 0, font); }), HasSubstr("missing.ttf"));
+        }
+    });
+}
+
 TEST_F(TextDrawing, ThreadsTakeTurns)
 {
     std::vector<BasicImage> pages(4, filled(ImageType::bitonal, 0));

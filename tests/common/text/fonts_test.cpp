@@ -1,7 +1,9 @@
 #include <fstream>
 #include <map>
 
+#include "common/text/fonts/font_search.h"
 #include "common/text/glyphs/glyph_lookup.h"
+#include "common/text/resources/registry.h"
 #include "tests/common/text/support.h"
 
 namespace common::test {
@@ -116,6 +118,28 @@ TEST_F(Fonts, GlyphsLeadBackToTheirCharacters)
 {
     const uint32_t glyphs[] = {glyph_of(u'a', serif), 60000, glyph_of(u'Ж', serif)};
     EXPECT_EQ(fonts.glyphs_to_text(glyphs, serif), (std::u16string{u'a', 0, u'Ж'}));
+}
+
+TEST(FontSearch, EachCandidateGoesBeforeTheNext)
+{
+    in_fresh_process([] {
+        const ScratchDirectory root;
+        const auto search = [&] { return find_default_font(root.path / "bin", root.path / "serif.ttf"); };
+        EXPECT_STREQ(
+            thrown_by<const char*>(search),
+            "error : could not find times.tff. searched current dir, root of common and C:/Windows/Fonts");
+
+        // A project that is known, but lacks its font, is passed over too.
+        register_project_directories("Sorvane", root.path, "");
+        root.write("tarnwick.root", "");
+        EXPECT_THROW(search(), const char*);
+
+        for (const char* name : {"resources/thai_fonts/Macos_Library/Arial Unicode.ttf", "serif.ttf",
+                                 "common/common_resources/latin_fonts/times.ttf", "bin/times.ttf"}) {
+            const fs::path font = root.write(name, "");
+            EXPECT_EQ(search(), font);
+        }
+    });
 }
 
 /// Replaces, under each tag, one sequence of glyphs by a single one.

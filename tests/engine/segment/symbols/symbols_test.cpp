@@ -135,9 +135,11 @@ TEST(Symbols, TheResultsEqualThoseOfNaiveMatching)
         for (const BitPlane& page : pages) {
             const Handle handle = open();
             tm_set_threshold(handle.get(), threshold);
-            ASSERT_EQ(run_on(handle, page), 0);
-            EXPECT_EQ(listed(handle), naive_symbols(page, threshold))
-                << threshold << ", page " << &page - pages;
+            const auto expected = naive_symbols(page, threshold);
+            on_every_target([&] {
+                ASSERT_EQ(run_on(handle, page), 0);
+                EXPECT_EQ(listed(handle), expected) << threshold << ", page " << &page - pages;
+            });
         }
     }
 }
