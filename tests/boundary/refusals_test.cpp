@@ -30,5 +30,15 @@ TEST_P(EachScenario, FailsCleanlyOrSucceedsAlikeWhenAnAllocationIsRefused)
 
 INSTANTIATE_TEST_SUITE_P(, EachScenario, whole_table());
 
+TEST(EmptyPage, NeedsNoMemoryHoweverVast)
+{
+    const AllocationProbe no_memory(0, INT64_MAX);
+    const auto no_rows = [](void*, int32_t, uint8_t*, int32_t) { return 0; };
+    int32_t out = 0;
+    EXPECT_EQ(skbitmap_mem(nullptr, 1 << 30, 0, 4, &out, &out, &out, &out), 0);
+    EXPECT_EQ(sk_color_mem(no_rows, nullptr, 3, 0, INT_MAX, &out, &out), 0);
+    EXPECT_EQ(cropbmp(0, nullptr, 0, INT_MAX, 1 << 28, nullptr), 0);
+}
+
 }  // namespace
 }  // namespace talmir::test

@@ -56,7 +56,7 @@ private:
 
 void remove_bitonal_border(Colour colour, ConstBitmap src, Bitmap dst)
 {
-    BorderSweep sweep(colour, src.width);
+    BorderSweep sweep(colour, src.empty() ? 0 : src.width);
     if (src.data && dst.data) std::copy_n(src.data, src.size_bytes(), dst.data);
     if (src.empty()) return;
 
