@@ -4,6 +4,9 @@
 namespace talmir::test {
 namespace {
 
+/// Every row is read, even one of no pixels.
+constexpr int most_rows_read = 65536;
+
 struct Slope {
     int angle, denominator;
 };
@@ -43,7 +46,8 @@ void measure_skew(Trial& trial)
     } else {
         const int type = trial.between(1, 3);
         RowFeed feed{trial, trial.page(trial.size(), type == 1 ? 8 : 24, Rows::packed)};
-        trial.ask(sk_color_mem, read_row, &feed, type, feed.page.height, feed.page.width);
+        trial.ask(sk_color_mem, read_row, &feed, type, std::min(feed.page.height, most_rows_read),
+                  feed.page.width);
     }
 }
 
