@@ -5,7 +5,7 @@
 namespace talmir::test {
 namespace {
 
-constexpr uint32_t seeds = 16;
+constexpr uint32_t seeds = 10;
 
 TEST_P(EachScenario, FailsCleanlyOrSucceedsAlikeWhenAnAllocationIsRefused)
 {

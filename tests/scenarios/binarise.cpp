@@ -120,7 +120,8 @@ void deliver_grey(Trial& trial)
 {
     Job job(trial);
     const bi_image_source source{{}, job.feed.page.data};
-    const int size = trial.roughly(trial.range((job.y1 - job.y0) * (job.x1 - job.x0)).second);
+    const int64_t pixels = int64_t{job.y1 - job.y0} * (job.x1 - job.x0);
+    const int size = trial.roughly(trial.range(std::clamp<int64_t>(pixels, 0, INT_MAX)).second);
     trial.call(bi_color2greybuf, trial.pick({0, 1, 248, 255}), RowFeed::read, &job.feed, &source, job.kind,
                job.feed.page.width, trial.setting<int32_t>(0, 1200), job.x0, job.x1, job.y0, job.y1,
                trial.buffer(size), size, trial.threads(), trial.chance(50));
