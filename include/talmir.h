@@ -116,7 +116,8 @@ TALMIR_API int32_t bi_upset(bi_handle* handle);
  * Beware: every threshold or gradient run first raises a non-zero value by 2, up to 255, and leaves it so
  * in the handle, even when it then refuses its zone or cannot read it. Set it anew before each run. */
 TALMIR_API int32_t bi_set_smooth(bi_handle* handle, uint8_t value);
-/** Non-zero: where the pre-filter runs, halftoned areas are first found and blurred. Default 0. */
+/** Non-zero: where the pre-filter runs, halftoned areas are first found and blurred; a zone of 2^31 pixels
+ * or more then fails. Default 0. */
 TALMIR_API int32_t bi_set_undithering(bi_handle* handle, uint8_t value);
 /** Threshold method: pixels below `value` are black. 0 selects Otsu's level. Default 128. */
 TALMIR_API int32_t bi_set_thresh(bi_handle* handle, uint8_t value);
@@ -158,7 +159,7 @@ TALMIR_API int32_t bi_set_nb_threads(bi_handle* handle, int32_t count);
  * not copied. A null handle is ignored. */
 TALMIR_API void bi_set_image_pointer(bi_handle* handle, const uint8_t* pixels);
 /** Colour dropout ends each run on a colour page while both `callback` and `context` are non-null. It always
- * needs the reader. */
+ * needs the reader: without one the run fails before it writes the bitmap. */
 TALMIR_API int32_t bi_set_dropout(bi_handle* handle, bi_dropout_callback callback, void* context);
 /** Keeps a copy of the UTF-8 text `folder`; nothing is ever written there. Null or malformed text fails and
  * leaves the old folder. */
@@ -186,8 +187,8 @@ TALMIR_API int32_t bi_gradl_do_debug(bi_handle* handle, void* image, int32_t kin
 /** The gradient method on a whole page. `resolution`, in dots per inch, only sizes the undithering. */
 TALMIR_API int32_t bi_gradl_do_with_resolution(bi_handle* handle, void* image, int32_t kind, int32_t height,
                                                int32_t width, int32_t resolution, uint8_t* bitmap);
-/** The gradient method on `height` rows of exactly `width` grey bytes: no reader, pre-filter or dropout. An
- * empty page succeeds. */
+/** The gradient method on `height` rows of exactly `width` grey bytes: no reader, pre-filter or dropout, but
+ * smooth is raised all the same. An empty page succeeds. */
 TALMIR_API int32_t bi_grey_gradl_do(bi_handle* handle, const uint8_t* grey, int32_t height, int32_t width,
                                     uint8_t* bitmap);
 /** The edge-block method; it does not raise smooth. A zone of fewer than 13 rows or columns is cut at Otsu's
@@ -334,8 +335,8 @@ TALMIR_API int32_t qim_rotate_color(int32_t mode, int32_t bytes_per_pixel, const
  * integers; other axes are scaled in double precision.
  *
  * An empty destination gives 0 and is left alone; an empty source for any other destination fails. After a
- * failure the destination is untouched. The `_with_threads` forms take a count of at least 1, start at most
- * 64 threads, and give the same bytes for every count.
+ * failure the destination is untouched. The `_with_threads` forms take a count of at least 1, use at most
+ * 64 threads, the caller's among them, and give the same bytes for every count.
  *
  * The bicubic filter is the Catmull-Rom spline. Between the samples b and c of a, b, c, d it gives
  *     ((((3b - 3c + d - a) t + (2a - 5b + 4c - d)) t + (c - a)) t + 2b) / 2, clamped to 0 .. 255.
@@ -450,7 +451,8 @@ TALMIR_API int32_t perspective_transformation_color(uint8_t* src, uint8_t* dst, 
 TALMIR_API int32_t despeckl_mem(uint8_t* bits, uint16_t height, uint16_t width, uint16_t bytes_per_line,
                                 uint32_t max_pixels);
 /** The same, but spares a speckle that comes within distance + 1 rows and columns of a larger component,
- * such as the dot of an i. With a distance of 0 it is despeckl_mem, and spares none. */
+ * such as the dot of an i. With a distance of 0 it is despeckl_mem, and spares none. No distance is too
+ * large: one of 2^31 or more reaches across the whole page. */
 TALMIR_API int32_t despeckl_c_mem(uint8_t* bits, uint32_t height, int32_t width, uint32_t bytes_per_line,
                                   uint32_t max_pixels, uint32_t distance);
 
@@ -478,7 +480,8 @@ TALMIR_API int32_t despeckl_selective(uint8_t* bits, uint32_t height, uint32_t w
 
 /** Erases the components that are taller than max_height, or have fewer pixels than min_density times the
  * longer side of their bounding box. Gaps of one pixel within a row count as black for this, but stay white.
- * A min_density of 32768 or more counts as negative and, like 0, erases nothing. */
+ * A max_height above 32767 sets no limit. A min_density of 32768 or more counts as negative and, like 0,
+ * erases nothing. */
 TALMIR_API int32_t pre_tva(uint8_t* bits, uint32_t height, int32_t width, uint32_t bytes_per_line,
                            uint32_t max_height, uint16_t min_density);
 
@@ -486,8 +489,8 @@ TALMIR_API int32_t pre_tva(uint8_t* bits, uint32_t height, int32_t width, uint32
  * lrm_exit. */
 typedef struct lrm_handle lrm_handle;
 
-/** A handle with the default settings and the whole page as its zone, or null. The page is not copied: it
- * must stay valid for the lrm_do_ calls. */
+/** A handle with the default settings and the whole page as its zone, or null, also for a null page or too
+ * short a row. The page is not copied: it must stay valid for the lrm_do_ calls. */
 TALMIR_API lrm_handle* lrm_init_mem(uint8_t* page, uint16_t height, uint16_t width, uint16_t bytes_per_line);
 /** Limits the work to columns x0 .. x1 - 1 of rows y0 .. y1 - 1; nothing outside is measured or changed.
  * Fails, keeping the old zone, when the rectangle is empty or reaches beyond the page. */
@@ -620,7 +623,7 @@ TALMIR_API int32_t mcrop_bmp(const mcrop_handle* handle, uint32_t index, const u
                              uint8_t* dst, uint32_t dst_height, uint32_t dst_width,
                              uint32_t dst_bytes_per_line);
 /** The same for pixels of any number of bytes, except that dst is not cleared: what the region does not cover
- * stays as it is. */
+ * stays as it is. Here both widths come before their row lengths, which must hold width x bytes_per_pixel. */
 TALMIR_API int32_t mcrop_img(const mcrop_handle* handle, uint32_t bytes_per_pixel, uint32_t index,
                              const uint8_t* src, uint32_t src_height, uint32_t src_width,
                              uint32_t src_bytes_per_line, uint8_t* dst, uint32_t dst_height,

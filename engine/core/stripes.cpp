@@ -1,5 +1,6 @@
 // Boost's thread_pool(n) hangs when it fails to start a thread, and ends the process when a task throws.
 // So the pool is made without threads, threads of our own attach to it, and each task catches for itself.
+// The calling thread attaches too: it is already running, while a new one has to wait for a processor.
 #include "engine/core/stripes.h"
 
 #include <algorithm>
@@ -20,7 +21,7 @@ class Crew {
 public:
     ~Crew()
     {
-        pool_.stop();
+        stop();
         open_gate();
         for (std::thread& thread : threads_) thread.join();
     }
@@ -31,18 +32,21 @@ public:
         boost::asio::post(pool_, std::move(task));
     }
 
-    /// No task begins unless every thread could be started.
-    void start(int threads)
+    /// Runs tasks on this thread and `helpers` more, until `stop`. None begins unless all could be started.
+    void run(int helpers)
     {
-        threads_.reserve(threads);
-        for (int i = 0; i < threads; ++i) {
+        threads_.reserve(helpers);
+        for (int i = 0; i < helpers; ++i) {
             threads_.emplace_back([this] {
                 gate_.wait();
                 pool_.attach();
             });
         }
         open_gate();
+        pool_.attach();
     }
+
+    void stop() { pool_.stop(); }
 
 private:
     void open_gate()
@@ -84,7 +88,7 @@ void run_stripes(int count, const std::function<void(int)>& work)
     }
 
     FirstError error;
-    std::latch unfinished(count);
+    std::atomic<int> unfinished = count;
     {
         Crew crew;
         for (int i = 0; i < count; ++i) {
@@ -94,11 +98,10 @@ void run_stripes(int count, const std::function<void(int)>& work)
                 } catch (...) {
                     error.keep_current();
                 }
-                unfinished.count_down();
+                if (--unfinished == 0) crew.stop();
             });
         }
-        crew.start(std::min(count, max_threads));
-        unfinished.wait();
+        crew.run(std::min(count, max_threads) - 1);
     }
     error.rethrow();
 }

@@ -84,6 +84,14 @@ void make_gaussian_kernel_2d(Kernel& kernel, double sigma)
     for (int dy = -bell.half; dy <= bell.half; ++dy) kernel.push_back(bell.line(dy, 1 / bell.area()));
 }
 
+const GaussianKernels& gaussian_kernel_cache_get(GaussianKernelCache& cache, double sigma)
+{
+    if (const auto known = cache.find(sigma); known != cache.end()) return known->second;
+    GaussianKernels kernels;
+    make_gaussian_kernel(kernels.column, kernels.row, sigma);
+    return cache.emplace(sigma, std::move(kernels)).first->second;
+}
+
 void make_box_kernel(Kernel& row, Kernel& column, double radius_x, double radius_y)
 {
     const std::vector<double> along_x = box_profile(radius_x), along_y = box_profile(radius_y);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace common {
@@ -32,6 +33,16 @@ void make_gaussian_kernels(Kernel& column, Kernel& row, double sigma_x, double s
 /// One sigma for both, and the usual factor.
 void make_gaussian_kernel(Kernel& column, Kernel& row, double sigma);
 void make_gaussian_kernel_2d(Kernel& kernel, double sigma);
+
+/// A separable blur.
+struct GaussianKernels {
+    Kernel column, row;
+};
+
+using GaussianKernelCache = std::unordered_map<double, GaussianKernels>;
+
+/// The kernels of `make_gaussian_kernel`, made on the first request for a sigma.
+const GaussianKernels& gaussian_kernel_cache_get(GaussianKernelCache& cache, double sigma);
 
 /// Equal weights that sum to 1, trunc(2 radius) of them. Here the row kernel comes first.
 void make_box_kernel(Kernel& row, Kernel& column, double radius_x, double radius_y);

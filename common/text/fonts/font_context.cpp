@@ -137,10 +137,7 @@ bool SampleFromFontsExtractor::has_distinct_glyph(char16_t c, const FontKey& fon
 
 const GaussianKernels& SampleFromFontsExtractor::get_gaussian_kernels(double sigma)
 {
-    if (const auto cached = kernels_.find(sigma); cached != kernels_.end()) return cached->second;
-    GaussianKernels kernels;
-    make_gaussian_kernel(kernels.column, kernels.row, sigma);
-    return kernels_[sigma] = std::move(kernels);
+    return gaussian_kernel_cache_get(kernels_, sigma);
 }
 
 std::string join_name_and_index(const std::string& text, uint32_t number)

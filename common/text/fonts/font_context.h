@@ -12,10 +12,6 @@
 
 namespace common {
 
-struct GaussianKernels {
-    Kernel column, row;
-};
-
 /// Owns a FreeType library and the fonts that were registered with it. Faces, glyph maps and blur kernels are
 /// made on first use and kept. It serves one thread at a time; `clone_extractor` makes one for another.
 class SampleFromFontsExtractor {
@@ -82,7 +78,7 @@ private:
     std::unordered_map<FontKey, FaceInfo, FontKeyHash> faces_;
     std::unordered_map<std::u16string, FontFile, FontKeyHash> files_;
     std::unordered_map<FontKey, GlyphMap, FontKeyHash> glyph_maps_;
-    std::unordered_map<double, GaussianKernels> kernels_;
+    GaussianKernelCache kernels_;
     uint32_t resolution_ = 300;
     CjkVariantTable cjk_variants_;
     RandomGenerator random_;

@@ -22,9 +22,9 @@ constexpr int delta1_rise = 8;
 GreyPlane above_contrast(ConstGrey grid, ConstGrey contrasts, int limit)
 {
     GreyPlane kept = GreyPlane::copy_of(grid);
-    const auto least = static_cast<uint8_t>(std::min(limit, UINT8_MAX));
+    const auto bound = static_cast<uint8_t>(std::min(limit, UINT8_MAX));
     combine_in_place(kept, contrasts,
-                     [least](uint8_t cell, uint8_t contrast) { return contrast > least ? cell : 0; });
+                     [bound](uint8_t cell, uint8_t contrast) { return contrast > bound ? cell : 0; });
     return kept;
 }
 

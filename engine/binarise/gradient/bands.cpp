@@ -13,16 +13,20 @@ namespace {
 constexpr int min_band_rows = 16;
 constexpr int band_overlap = 4;
 constexpr int middle_grey = 128;
+/// A margin is one such part of the page's side.
+constexpr int margin_part = 6;
+/// The paper's level is the highest that more than one such part of the page's pixels reach.
+constexpr int paper_part = 16;
 
 struct PageLevels {
     Histogram centre{}, whole{};
 
-    /// Adds rows y0 .. y1 - 1. The centre is what margins of a sixth leave.
+    /// Adds rows y0 .. y1 - 1. The centre is what the margins leave.
     void count_rows(ConstGrey grey, int y0, int y1)
     {
-        const int side = grey.width / 6;
-        const int top = std::clamp(grey.height / 6, y0, y1);
-        const int bottom = std::clamp(grey.height - grey.height / 6, y0, y1);
+        const int side = grey.width / margin_part;
+        const int top = std::clamp(grey.height / margin_part, y0, y1);
+        const int bottom = std::clamp(grey.height - grey.height / margin_part, y0, y1);
         count_levels(grey.part({side, grey.width - side, top, bottom}), centre);
         whole = centre;
         for (const Rect& margin :
@@ -49,7 +53,7 @@ PageLevels page_levels(ConstGrey grey, int threads)
     return page;
 }
 
-/// Half-way between the darkest level and the one that the brightest sixteenth of the page reaches.
+/// Half-way between the darkest level and that of the paper.
 int mid_level(const Histogram& histogram, int64_t page_pixels)
 {
     int dark = 0;
@@ -57,7 +61,7 @@ int mid_level(const Histogram& histogram, int64_t page_pixels)
     int bright = UINT8_MAX;
     for (int64_t brighter = 0; bright > dark; --bright) {
         brighter += histogram[bright];
-        if (16 * brighter > page_pixels) break;
+        if (paper_part * brighter > page_pixels) break;
     }
     return (dark + bright + 1) / 2;
 }

@@ -5,7 +5,7 @@
 #include <hwy/foreach_target.h>
 #include <hwy/highway.h>
 
-#include "engine/binarise/grey/lanes-inl.h"
+#include "engine/binarise/grey/compass-inl.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {

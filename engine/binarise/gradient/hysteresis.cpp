@@ -16,7 +16,7 @@ struct Step {
     int dx, dy;
 
     /// Its bit in a neighbourhood of nine bits, the upper left pixel being the highest.
-    constexpr unsigned bit() const { return 0x10u << 4 >> (3 * (dy + 1) + dx + 1); }
+    constexpr unsigned bit() const { return 0x100u >> (3 * (dy + 1) + dx + 1); }
 };
 
 constexpr Step steps_in_order[] = {{-1, 0}, {-1, -1}, {0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}};

@@ -1,11 +1,10 @@
 #include "engine/binarise/gradient/texture_levels.h"
 
+#include "engine/binarise/blocks/cell_runs.h"
 #include "engine/binarise/blocks/grid.h"
 #include "engine/binarise/grey/filters.h"
 #include "engine/binarise/grey/pointwise.h"
 #include "engine/binarise/grey/resampling.h"
-#include "engine/core/boundary.h"
-#include "engine/core/morphology/run_passes.h"
 #include "engine/core/raster/bitmap_ops.h"
 #include "engine/core/raster/packing.h"
 
@@ -20,11 +19,11 @@ BitPlane near_strong_edges(ConstGrey strong)
     BitPlane cells = BitPlane::filled(strong.height, strong.width, 0);
     mark_nonzero_bits(strong, cells);
     const BitPlane columns = BitPlane::copy_of(cells);
-    require_ok(erode_runs_h(nullptr, 1, cells, cells.bounds()));
-    require_ok(erode_runs_v(nullptr, 1, columns, cells.bounds()));
+    bi_erode_runs_h(1, cells, cells.bounds());
+    bi_erode_runs_v(1, columns, cells.bounds());
     bitmap_and(cells, columns);
-    require_ok(dilate_runs_h(nullptr, strong_edge_reach, cells, cells.bounds()));
-    require_ok(dilate_runs_v(nullptr, strong_edge_reach, cells, cells.bounds()));
+    bi_dilate_runs_h(strong_edge_reach, cells, cells.bounds());
+    bi_dilate_runs_v(strong_edge_reach, cells, cells.bounds());
     return cells;
 }
 

@@ -11,8 +11,6 @@ namespace talmir {
 
 inline constexpr int default_resolution = 300;
 
-enum class PixelKind : int32_t { grey = 1, bgr = 2, rgb = 3 };
-
 class PageZone {
 public:
     /// Fails unless `kind` is a pixel kind and `zone` a non-empty part of a page `page_width` wide.
@@ -20,14 +18,14 @@ public:
         : reader_(reader), image_(image), kind_(PixelKind{kind}), page_width_(page_width), zone_(zone)
     {
         require(zone.x0 >= 0 && zone.y0 >= 0 && !zone.empty() && zone.x1 <= page_width);
-        require(kind_ >= PixelKind::grey && kind_ <= PixelKind::rgb);
+        require(is_valid(kind_));
     }
 
     int height() const { return zone_.height(); }
     int width() const { return zone_.width(); }
     PixelKind kind() const { return kind_; }
     bool is_colour() const { return kind_ != PixelKind::grey; }
-    ChannelOrder order() const { return kind_ == PixelKind::bgr ? ChannelOrder::bgr : ChannelOrder::rgb; }
+    ChannelOrder order() const { return order_of(kind_); }
 
     /// The zone of a colour page that lies in memory with packed rows.
     ConstRgb within(const uint8_t* page) const

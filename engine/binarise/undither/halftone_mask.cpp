@@ -70,7 +70,7 @@ private:
     }
 
     BandMaker bands_;
-    Extent reach_;
+    PerAxis reach_;
     int step_;
     WindowAxis rows_;
     std::vector<int32_t> columns_;

@@ -18,13 +18,13 @@ EdgeWidth estimate_edge_width(ConstGrey page);
 /// From the page's statistics in the mode `edges`.
 EdgeWidth estimate_edge_width_integral(const common::IntegralImageStats& edges);
 
-struct Extent {
+struct PerAxis {
     int x = 1, y = 1;
 };
 
 struct RegionScan {
-    Extent window;      ///< In pixels of the working image.
-    Extent step{};      ///< Only every so many pixels are judged; the others repeat them.
+    PerAxis window;     ///< In pixels of the working image.
+    PerAxis step{};     ///< Only every so many pixels are judged; the others repeat them.
     int factor = 1;     ///< The page is this many times as large as the working image.
     bool fine = false;  ///< The transitions are two pixels wide, and the limits follow their local width.
 };

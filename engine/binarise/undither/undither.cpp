@@ -20,7 +20,7 @@ constexpr int window_for(int resolution)
     return resolution >= 300 ? 65 : resolution >= 150 ? 33 : 17;
 }
 
-BasicImage gaussian_blurred(const BasicImage& image, const GaussianKernels& kernels)
+BasicImage gaussian_blurred(const BasicImage& image, const common::GaussianKernels& kernels)
 {
     BasicImage half_done = BasicImage::uninitialised(format_of(image));
     BasicImage blurred = BasicImage::uninitialised(format_of(image));
@@ -37,7 +37,7 @@ void bi_undither_adaptive(int strength, Grey page, int resolution)
     const int window = window_for(resolution);
     const HalftoneMask found = binarise_to_grey(image, {.window = {window, window}}, true);
     if (found.transition_width > fine_transition) {
-        GaussianKernelCache cache;
+        common::GaussianKernelCache cache;
         smooth_masked_regions(cache, image, found.mask, std::min(found.transition_width, max_sigma),
                               Blur::gaussian);
     } else {
@@ -45,15 +45,7 @@ void bi_undither_adaptive(int strength, Grey page, int resolution)
     }
 }
 
-const GaussianKernels& gaussian_kernel_cache_get(GaussianKernelCache& cache, double sigma)
-{
-    if (const auto known = cache.find(sigma); known != cache.end()) return known->second;
-    GaussianKernels kernels;
-    common::make_gaussian_kernel(kernels.column, kernels.row, sigma);
-    return cache.emplace(sigma, std::move(kernels)).first->second;
-}
-
-void smooth_masked_regions(GaussianKernelCache& cache, BasicImage& image, const common::Image& mask,
+void smooth_masked_regions(common::GaussianKernelCache& cache, BasicImage& image, const common::Image& mask,
                            double sigma, Blur blur)
 {
     if (static_cast<float>(count_black_pixels(mask) * 100.0 / mask.area()) <= negligible_percent) return;

@@ -56,9 +56,13 @@ private:
 
 void remove_bitonal_border(Colour colour, ConstBitmap src, Bitmap dst)
 {
-    BorderSweep sweep(colour, src.empty() ? 0 : src.width);
-    if (src.data && dst.data) std::copy_n(src.data, src.size_bytes(), dst.data);
-    if (src.empty()) return;
+    if (src.empty()) {
+        // Rows without pixels still have padding.
+        if (src.data && dst.data) std::copy_n(src.data, src.size_bytes(), dst.data);
+        return;
+    }
+    BorderSweep sweep(colour, src.width);
+    std::copy_n(src.data, src.size_bytes(), dst.data);
 
     sweep.start();
     for (int y = 0; y < src.height; ++y) sweep.propagate_border_runs(src.row(y), dst.row(y));

@@ -94,7 +94,7 @@ private:
 
 }  // namespace
 
-RgbPixel border_colour(ConstRgb page)
+ColourBytes border_colour(ConstRgb page)
 {
     FirstContent<3> content(page);
     for (int y = 0; y < page.height; ++y) {

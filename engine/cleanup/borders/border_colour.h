@@ -8,17 +8,17 @@
 
 namespace talmir {
 
-using RgbPixel = std::array<uint8_t, 3>;
+using ColourBytes = std::array<uint8_t, 3>;
 
 /// The mean of the first pixels other than white on the way in from each end of each row and column; black
 /// when there is none.
-RgbPixel border_colour(ConstRgb page);
+ColourBytes border_colour(ConstRgb page);
 
 /// The same, except that the first and last rows are not walked, the walks to the right leave out the first
 /// and last columns, and white stands for none.
 uint8_t border_grey(ConstGrey page);
 
-void replace_colour(Rgb page, RgbPixel from, RgbPixel to);
+void replace_colour(Rgb page, ColourBytes from, ColourBytes to);
 void replace_grey(Grey page, uint8_t from, uint8_t to);
 
 }  // namespace talmir

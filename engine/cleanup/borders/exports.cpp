@@ -1,7 +1,6 @@
 #include "engine/cleanup/borders/bitonal_border.h"
 #include "engine/cleanup/borders/border_colour.h"
 #include "engine/cleanup/borders/dark_border.h"
-#include "engine/cleanup/overlap.h"
 #include "engine/core/boundary.h"
 #include "talmir.h"
 
@@ -26,7 +25,7 @@ View<Byte, 8 * Size> page_or_nothing(Byte* image, int32_t height, int32_t width,
     return {image, height, width, Size * checked_grey(image, height, width, stride_in_pixels).stride};
 }
 
-RgbPixel checked_pixel(const uint8_t* bytes)
+ColourBytes checked_pixel(const uint8_t* bytes)
 {
     require(bytes != nullptr);
     return {bytes[0], bytes[1], bytes[2]};
@@ -40,7 +39,7 @@ int32_t cropbmp(uint32_t colour, const uint8_t* source, uint32_t height, uint32_
     return guarded([&] {
         const ConstBitmap src = checked_bitmap(source, height, width, bytes_per_line);
         const Bitmap dst = checked_bitmap(destination, height, width, bytes_per_line);
-        require(!overlap(src, dst));
+        require(!buffers_overlap(src, dst));
         remove_bitonal_border(colour_from_code(colour), src, dst);
     });
 }

@@ -10,7 +10,7 @@ namespace talmir::HWY_NAMESPACE {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
-void replace_colour_row(uint8_t* pixel, int count, RgbPixel from, RgbPixel to)
+void replace_colour_row(uint8_t* pixel, int count, ColourBytes from, ColourBytes to)
 {
 #if HWY_TARGET != HWY_SCALAR
     const hn::ScalableTag<uint8_t> d;
@@ -44,7 +44,7 @@ namespace talmir {
 HWY_EXPORT(replace_colour_row);
 HWY_EXPORT(replace_grey_row);
 
-void replace_colour(Rgb page, RgbPixel from, RgbPixel to)
+void replace_colour(Rgb page, ColourBytes from, ColourBytes to)
 {
     for (int y = 0; y < page.height; ++y)
         HWY_DYNAMIC_DISPATCH(replace_colour_row)(page.row(y), page.width, from, to);

@@ -1,6 +1,5 @@
 #include "engine/cleanup/lines/line_removal.h"
 #include "engine/cleanup/lines/underlines.h"
-#include "engine/cleanup/overlap.h"
 #include "engine/core/boundary.h"
 #include "talmir.h"
 
@@ -156,7 +155,7 @@ int32_t extract_underline(uint32_t colour, uint32_t direction, uint32_t limit, u
         const int rows = checked_size(height, max_coordinate);
         const ConstBitmap source = checked_bitmap(src, rows, int64_t{8} * bytes_per_line, bytes_per_line);
         const Bitmap filtered = checked_bitmap(dst, rows, source.width, bytes_per_line);
-        require(!overlap(source, filtered));
+        require(!buffers_overlap(source, filtered));
         const int end = checked_size(x_end, std::min(source.width, max_coordinate));
         const UnderlineSearch search{.colour = colour,
                                      .along = direction != 0 ? Axis::vertical : Axis::horizontal,

@@ -20,6 +20,20 @@ constexpr uint8_t luma(Luma formula, int red, int green, int blue)
 /// The bytes of a colour pixel in memory order; the x is ignored.
 enum class ChannelOrder { rgb, bgr, xrgb };
 
+/// What a host's row reader delivers, by the numbers of the interface.
+enum class PixelKind : int32_t { grey = 1, bgr = 2, rgb = 3 };
+
+constexpr bool is_valid(PixelKind kind)
+{
+    return kind >= PixelKind::grey && kind <= PixelKind::rgb;
+}
+
+/// For the two colour kinds.
+constexpr ChannelOrder order_of(PixelKind kind)
+{
+    return kind == PixelKind::bgr ? ChannelOrder::bgr : ChannelOrder::rgb;
+}
+
 /// The size of a colour pixel, and which of its bytes holds each channel.
 struct ColourLayout {
     int size, red, green, blue;

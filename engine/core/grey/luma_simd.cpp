@@ -1,5 +1,4 @@
 // Neither weighted sum fits 16 bits, so each weight is split into a high and a low part whose sums do.
-// The even and the odd pixels take the two halves of the same 16-bit lanes, which saves all shuffling.
 #include <cstddef>
 
 #include "engine/core/grey/luma.h"
@@ -9,24 +8,21 @@
 #include <hwy/foreach_target.h>
 #include <hwy/highway.h>
 
+#include "engine/core/grey/lanes-inl.h"
+
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
 
-namespace hn = hwy::HWY_NAMESPACE;
-
 #if HWY_TARGET != HWY_SCALAR
-using Bytes = hn::ScalableTag<uint8_t>;
-using Shorts = hn::Repartition<uint16_t, Bytes>;
-
 struct Channels {
-    hn::Vec<Shorts> red, green, blue;
+    PairVec red, green, blue;
 };
 
 /// The weighted sum of the channels, shifted right by `Shift`.
 template <int Shift, int Red, int Green, int Blue>
-HWY_INLINE hn::Vec<Shorts> shifted_sum(const Channels& c)
+HWY_INLINE PairVec shifted_sum(const Channels& c)
 {
-    const Shorts d;
+    const PairLanes d;
     constexpr int unit = 1 << Shift;
     const auto high = c.red * hn::Set(d, Red / unit) + c.green * hn::Set(d, Green / unit) +
                       c.blue * hn::Set(d, Blue / unit);
@@ -35,37 +31,32 @@ HWY_INLINE hn::Vec<Shorts> shifted_sum(const Channels& c)
     return high + hn::ShiftRight<Shift>(low);
 }
 
-HWY_INLINE hn::Vec<Shorts> luma_lanes(Luma formula, const Channels& c)
+HWY_INLINE PairVec luma_lanes(Luma formula, const Channels& c)
 {
     if (formula == Luma::fixed_point) return hn::ShiftRight<8>(shifted_sum<8, 19595, 38470, 7471>(c));
     // 2^22 / 125, rounded up: the product divides exactly by 125 over the range of the sum.
     constexpr uint16_t reciprocal = 33555;
-    return hn::ShiftRight<6>(hn::MulHigh(shifted_sum<3, 299, 587, 114>(c), hn::Set(Shorts(), reciprocal)));
+    return hn::ShiftRight<6>(hn::MulHigh(shifted_sum<3, 299, 587, 114>(c), hn::Set(PairLanes(), reciprocal)));
 }
 
 /// Converts as many whole vectors as the row holds, and returns the number of pixels done.
 template <ColourLayout Layout>
 HWY_INLINE int luma_vectors(Luma formula, const uint8_t* pixels, int width, uint8_t* grey)
 {
-    const Bytes d;
-    const Shorts d16;
+    const ByteLanes d;
     const int lanes = hn::Lanes(d);
-    const auto low_byte = hn::Set(d16, 0xFF);
     int x = 0;
     for (; width - x >= lanes; x += lanes, pixels += lanes * Layout.size) {
-        hn::Vec<Bytes> bytes[4];
+        ByteVec bytes[4];
         if constexpr (Layout.size == 3) {
             hn::LoadInterleaved3(d, pixels, bytes[0], bytes[1], bytes[2]);
         } else {
             hn::LoadInterleaved4(d, pixels, bytes[0], bytes[1], bytes[2], bytes[3]);
         }
-        const auto r = hn::BitCast(d16, bytes[Layout.red]);
-        const auto g = hn::BitCast(d16, bytes[Layout.green]);
-        const auto b = hn::BitCast(d16, bytes[Layout.blue]);
-        const auto even = luma_lanes(formula, {r & low_byte, g & low_byte, b & low_byte});
-        const auto odd =
-            luma_lanes(formula, {hn::ShiftRight<8>(r), hn::ShiftRight<8>(g), hn::ShiftRight<8>(b)});
-        hn::StoreU(hn::BitCast(d, even | hn::ShiftLeft<8>(odd)), d, grey + x);
+        const ByteVec r = bytes[Layout.red], g = bytes[Layout.green], b = bytes[Layout.blue];
+        const PairVec even = luma_lanes(formula, {widened<false>(r), widened<false>(g), widened<false>(b)});
+        const PairVec odd = luma_lanes(formula, {widened<true>(r), widened<true>(g), widened<true>(b)});
+        hn::StoreU(interleaved(even, odd), d, grey + x);
     }
     return x;
 }

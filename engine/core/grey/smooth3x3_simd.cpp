@@ -8,24 +8,20 @@
 #include <hwy/foreach_target.h>
 #include <hwy/highway.h>
 
+#include "engine/core/grey/lanes-inl.h"
+
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
 
-namespace hn = hwy::HWY_NAMESPACE;
-
 #if HWY_TARGET != HWY_SCALAR
-using Bytes = hn::ScalableTag<uint8_t>;
-using Shorts = hn::Repartition<int16_t, Bytes>;
-
 struct EvenOdd {
-    hn::Vec<Shorts> even, odd;
+    PairVec even, odd;
 };
 
 HWY_INLINE EvenOdd load_even_odd(const uint8_t* pixels)
 {
-    const hn::RebindToUnsigned<Shorts> d;
-    const auto pairs = hn::BitCast(d, hn::LoadU(Bytes(), pixels));
-    return {hn::BitCast(Shorts(), pairs & hn::Set(d, 0xFF)), hn::BitCast(Shorts(), hn::ShiftRight<8>(pairs))};
+    const ByteVec bytes = hn::LoadU(ByteLanes(), pixels);
+    return {widened<false>(bytes), widened<true>(bytes)};
 }
 
 HWY_INLINE EvenOdd column_sums(const uint8_t* above, const EvenOdd& row, const uint8_t* below)
@@ -35,10 +31,12 @@ HWY_INLINE EvenOdd column_sums(const uint8_t* above, const EvenOdd& row, const u
     return {a.even + row.even + b.even, a.odd + row.odd + b.odd};
 }
 
-HWY_INLINE hn::Vec<Shorts> smoothed(int weight, hn::Vec<Shorts> sum, hn::Vec<Shorts> centre)
+HWY_INLINE PairVec smoothed(int weight, PairVec sum, PairVec centre)
 {
-    const auto excess = sum - hn::ShiftLeft<3>(centre) - centre;
-    return centre + hn::MulHigh(excess, hn::Set(Shorts(), static_cast<int16_t>(weight << 6)));
+    const hn::RebindToSigned<PairLanes> d;
+    const auto excess = hn::BitCast(d, sum - hn::ShiftLeft<3>(centre) - centre);
+    return centre +
+           hn::BitCast(PairLanes(), hn::MulHigh(excess, hn::Set(d, static_cast<int16_t>(weight << 6))));
 }
 #endif
 
@@ -47,21 +45,17 @@ void smooth_inner(int weight, const uint8_t* above, const uint8_t* row, const ui
                   uint8_t* out)
 {
 #if HWY_TARGET != HWY_SCALAR
-    const Bytes d;
-    const int lanes = hn::Lanes(d);
-    if (const int last = width - 1 - lanes; last >= 1) {
-        for (int x = 1;; x = std::min(x + lanes, last)) {
-            const EvenOdd left = load_even_odd(row + x - 1);
-            const EvenOdd right = load_even_odd(row + x + 1);
-            const EvenOdd left_sums = column_sums(above + x - 1, left, below + x - 1);
-            const EvenOdd right_sums = column_sums(above + x + 1, right, below + x + 1);
-            const auto shared = left_sums.odd + right_sums.even;
-            const auto even = smoothed(weight, shared + left_sums.even, left.odd);
-            const auto odd = smoothed(weight, shared + right_sums.odd, right.even);
-            hn::StoreU(hn::BitCast(d, even | hn::ShiftLeft<8>(odd)), d, out + x);
-            if (x == last) return;
-        }
-    }
+    const bool done = cover_with_vectors(1, width - 1, [&](int x) HWY_ATTR {
+        const EvenOdd left = load_even_odd(row + x - 1);
+        const EvenOdd right = load_even_odd(row + x + 1);
+        const EvenOdd left_sums = column_sums(above + x - 1, left, below + x - 1);
+        const EvenOdd right_sums = column_sums(above + x + 1, right, below + x + 1);
+        const PairVec shared = left_sums.odd + right_sums.even;
+        const PairVec even = smoothed(weight, shared + left_sums.even, left.odd);
+        const PairVec odd = smoothed(weight, shared + right_sums.odd, right.even);
+        hn::StoreU(interleaved(even, odd), ByteLanes(), out + x);
+    });
+    if (done) return;
 #endif
     for (int x = 1; x < width - 1; ++x) {
         int sum = 0;

@@ -113,6 +113,14 @@ inline bool same_layout(ConstBitmap a, ConstBitmap b)
     return a.bounds() == b.bounds() && a.stride == b.stride;
 }
 
+/// Whether the buffers of two images share a byte.
+template <class ByteA, class ByteB, int Bits>
+bool buffers_overlap(View<ByteA, Bits> a, View<ByteB, Bits> b)
+{
+    const auto a0 = reinterpret_cast<uintptr_t>(a.data), b0 = reinterpret_cast<uintptr_t>(b.data);
+    return !a.empty() && std::max(a0, b0) < std::min(a0 + a.size_bytes(), b0 + b.size_bytes());
+}
+
 /// Copies the bytes that hold the pixels of `src` to the top left of `dst`.
 template <class Byte, int Bits>
 void copy_rows(View<Byte, Bits> src, View<uint8_t, Bits> dst)

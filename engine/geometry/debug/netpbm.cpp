@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/boundary.h"
+#include "platform/system.h"
 
 namespace talmir {
 namespace {
@@ -18,7 +19,7 @@ template <int Bits, class RowAt>
 void write_netpbm(const char* path, int width, int height, int resolution, RowAt row_at)
 {
     require(path != nullptr && width >= 0 && height >= 0);
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path, "wb"));
+    std::unique_ptr<std::FILE, FileCloser> file(platform::open_file(path, "wb"));
     require(file != nullptr);
     std::fprintf(file.get(), "%s\n#resolution=%d \n%d %d\n255\n", Bits == 8 ? "P5" : "P6", resolution, width,
                  height);

@@ -6,10 +6,10 @@
 #include <hwy/foreach_target.h>
 #include <hwy/highway.h>
 
+#include "engine/core/grey/lanes-inl.h"
+
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
-
-namespace hn = hwy::HWY_NAMESPACE;
 
 template <int Unit>
 HWY_INLINE unsigned blended(unsigned own, unsigned behind, unsigned weight)
@@ -18,18 +18,13 @@ HWY_INLINE unsigned blended(unsigned own, unsigned behind, unsigned weight)
 }
 
 #if HWY_TARGET != HWY_SCALAR
-using Bytes = hn::ScalableTag<uint8_t>;
-
 /// Each byte times its weight, over 256.
-HWY_INLINE hn::Vec<Bytes> share(hn::Vec<Bytes> bytes, hn::Vec<Bytes> weights)
+HWY_INLINE ByteVec share(ByteVec bytes, ByteVec weights)
 {
-    const hn::Repartition<uint16_t, Bytes> d;
-    const auto low_byte = hn::Set(d, 0xFF);
-    const auto v = hn::BitCast(d, bytes);
-    const auto w = hn::BitCast(d, weights);
-    const auto even = hn::MulHigh(hn::ShiftLeft<8>(v), w & low_byte);
-    const auto odd = hn::AndNot(low_byte, hn::ShiftRight<8>(v) * hn::ShiftRight<8>(w));
-    return hn::BitCast(Bytes(), even | odd);
+    const PairLanes d;
+    const PairVec even = hn::MulHigh(hn::ShiftLeft<8>(hn::BitCast(d, bytes)), widened<false>(weights));
+    const PairVec odd = hn::AndNot(hn::Set(d, 0xFF), widened<true>(bytes) * widened<true>(weights));
+    return hn::BitCast(ByteLanes(), even | odd);
 }
 #endif
 
@@ -38,7 +33,7 @@ HWY_INLINE void blend_bytes(const uint8_t* own, const uint8_t* behind, const uin
 {
     ptrdiff_t i = 0;
 #if HWY_TARGET != HWY_SCALAR
-    const Bytes d;
+    const ByteLanes d;
     for (const ptrdiff_t lanes = hn::Lanes(d); bytes - i >= lanes; i += lanes) {
         const auto p = hn::LoadU(d, own + i);
         const auto w = hn::LoadU(d, weights + i);
@@ -68,8 +63,8 @@ HWY_INLINE void blend_packed(const uint8_t* own, const uint8_t* behind, const ui
 void blend_pixels(int pixel_size, const uint8_t* own, const uint8_t* behind, const uint8_t* weights,
                   ptrdiff_t bytes, uint8_t* out)
 {
-    pixel_size == packed_pixel_size ? blend_packed(own, behind, weights, bytes, out)
-                                    : blend_bytes(own, behind, weights, bytes, out);
+    if (pixel_size == packed_pixel_size) return blend_packed(own, behind, weights, bytes, out);
+    blend_bytes(own, behind, weights, bytes, out);
 }
 
 }  // namespace talmir::HWY_NAMESPACE

@@ -6,40 +6,37 @@ namespace {
 /// The samples that the taps reach beyond a row: one before it and two after it.
 constexpr size_t overhang = 3;
 
-/// Gives each pick as many columns as one shuffle can serve, whatever the ratio.
-std::vector<Pick> plan_picks(const AxisMap& columns)
+/// Adds column `x` to the last pick, or to a new one where that shuffle cannot serve it.
+void plan_pick(std::vector<Pick>& picks, int x, int index)
 {
-    std::vector<Pick> picks;
-    for (int x = 0; x < columns.target(); ++x) {
-        const int index = columns[x].index;
-        if (picks.empty() || x - picks.back().to == Pick::size || index - picks.back().from >= Pick::size) {
-            picks.push_back({index, x, {}});
-        }
-        Pick& pick = picks.back();
-        pick.order[x - pick.to] = static_cast<uint8_t>(index - pick.from);
+    if (picks.empty() || x - picks.back().to == Pick::size || index - picks.back().from >= Pick::size) {
+        picks.push_back({index, x, {}});
     }
-    return picks;
+    Pick& pick = picks.back();
+    pick.order[x - pick.to] = static_cast<uint8_t>(index - pick.from);
 }
 
 }  // namespace
 
 HorizontalPass::Workspace::Workspace(const AxisMap& columns)
-    : source_(columns.source() + overhang + Pick::size), taps_(4, size_t{Pick::size} + columns.target())
+    : source_(1, columns.source() + overhang + Pick::size), taps_(4, size_t{Pick::size} + columns.target())
 {}
 
 HorizontalPass::HorizontalPass(Filter filter, const AxisMap& columns)
     : filter_(filter),
       columns_(columns),
-      picks_(plan_picks(columns)),
       weights_(4, columns.exact() ? columns.target() : 0),
       fractions_(columns.exact() ? 0 : WorkRows::padded(columns.target()))
 {
+    const std::span<uint8_t> a = weights_[0], b = weights_[1], c = weights_[2], d = weights_[3];
     for (int x = 0; x < columns.target(); ++x) {
+        const Position position = columns[x];
+        plan_pick(picks_, x, position.index);
         if (columns.exact()) {
-            const Weights w = weights_at(filter, columns[x].phase, columns.denominator());
-            weights_[0][x] = w.a, weights_[1][x] = w.b, weights_[2][x] = w.c, weights_[3][x] = w.d;
+            const Weights w = weights_at(filter, position.phase, columns.denominator());
+            a[x] = w.a, b[x] = w.b, c[x] = w.c, d[x] = w.d;
         } else {
-            fractions_[x] = columns[x].fraction;
+            fractions_[x] = position.fraction;
         }
     }
 }

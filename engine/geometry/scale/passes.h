@@ -19,12 +19,11 @@ public:
         explicit Workspace(const AxisMap& columns);
 
         /// Where the caller puts the row that is to be scaled.
-        uint8_t* source_row() { return source_.data() + 1; }
+        uint8_t* source_row() { return source_[0].data() + 1; }
 
     private:
         friend HorizontalPass;
-        std::vector<uint8_t> source_;
-        WorkRows taps_;
+        WorkRows source_, taps_;
     };
 
     HorizontalPass(Filter filter, const AxisMap& columns);

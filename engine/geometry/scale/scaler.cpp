@@ -113,13 +113,6 @@ void scale_stripe(View<const uint8_t, Bits> src, View<uint8_t, Bits> dst, int y0
     }
 }
 
-template <int Bits>
-bool overlap(View<const uint8_t, Bits> a, View<const uint8_t, Bits> b)
-{
-    const auto start_a = reinterpret_cast<uintptr_t>(a.data), start_b = reinterpret_cast<uintptr_t>(b.data);
-    return start_a < start_b + b.size_bytes() && start_b < start_a + a.size_bytes();
-}
-
 /// `filters` has the filter of each plane.
 template <int Bits>
 void scale(std::initializer_list<Filter> filters, View<const uint8_t, Bits> src, View<uint8_t, Bits> dst,
@@ -131,7 +124,7 @@ void scale(std::initializer_list<Filter> filters, View<const uint8_t, Bits> src,
 
     // A page that is scaled onto itself would lose rows that are still to be read.
     Plane<Bits> spared;
-    if (overlap(src, dst.read_only())) {
+    if (buffers_overlap(src, dst)) {
         spared = Plane<Bits>(src.height, src.width);
         copy_rows(src, spared.view());
         src = spared.read_only();

@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/grey/luma.h"
 #include "engine/core/raster/views.h"
 #include "talmir.h"
 
@@ -43,14 +44,11 @@ CountMap halve_count_map(const CountMap& fine);
 CountMap bitmap_count_map_h(ConstBitmap page);
 CountMap bitmap_count_map_v(ConstBitmap page);
 
-/// The values are the `type` numbers of the interface.
-enum class RowFormat { grey = 1, bgr = 2, rgb = 3 };
-
 /// A page that the host hands over row by row.
 struct StreamedPage {
     sk_row_reader reader;
     void* context;
-    RowFormat format;
+    PixelKind kind;
     int height, width;
 };
 

@@ -23,9 +23,9 @@ int32_t sk_color_mem(sk_row_reader reader, void* context, int32_t type, int32_t 
                      int32_t* angle, int32_t* denominator)
 {
     return guarded([&] {
-        const auto format = static_cast<RowFormat>(type);
-        require(format >= RowFormat::grey && format <= RowFormat::rgb && reader && angle && denominator);
-        const StreamedPage page{reader, context, format, checked_size(height), checked_size(width)};
+        const PixelKind kind{type};
+        require(is_valid(kind) && reader && angle && denominator);
+        const StreamedPage page{reader, context, kind, checked_size(height), checked_size(width)};
         *angle = 0;
         *denominator = slope_unit;
         *angle = detect_skew(page).slope;

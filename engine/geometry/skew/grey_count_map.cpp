@@ -19,7 +19,7 @@ class BandReader {
 public:
     explicit BandReader(const StreamedPage& page)
         : page_(page),
-          row_(std::max<size_t>(page.width, 1) * (page.format == RowFormat::grey ? 1 : 3)),
+          row_(std::max<size_t>(page.width, 1) * (page.kind == PixelKind::grey ? 1 : 3)),
           sums_(page.width)
     {}
 
@@ -41,8 +41,8 @@ private:
     void read_row(int32_t flag)
     {
         page_.reader(page_.context, flag, row_.data(), page_.width);
-        if (page_.format == RowFormat::grey) return;
-        const ChannelOrder order = page_.format == RowFormat::rgb ? ChannelOrder::rgb : ChannelOrder::bgr;
+        if (page_.kind == PixelKind::grey) return;
+        const ChannelOrder order = order_of(page_.kind);
         luma_row(Luma::thousandths, order, row_.data(), page_.width, row_.data());
     }
 

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include "engine/core/boundary.h"
-#include "engine/geometry/turn/turn.h"
 #include "engine/geometry/warp/rotation_map.h"
 
 namespace talmir {
@@ -32,6 +31,11 @@ private:
 
     double degrees_;
 };
+
+PageSize size_of(ConstGrey bytes, int pixel_size)
+{
+    return {bytes.height, bytes.width / pixel_size};
+}
 
 PageSize turned(Turn turn, PageSize page)
 {
@@ -92,19 +96,22 @@ void rotate_page(double degrees, ConstBitmap src, Bitmap dst)
     resample_rotated(map_between(angle, from, to), src, dst);
 }
 
+void turn_page(Turn turn, int pixel_size, ConstGrey src, Grey dst)
+{
+    require(size_of(dst, pixel_size) == turned(turn, size_of(src, pixel_size)));
+    rotate_bytes_orthogonal(turn, pixel_size, src, dst);
+}
+
 void rotate_page(double degrees, int pixel_size, const uint8_t* background, ConstGrey src, Grey dst)
 {
     const Angle angle(degrees);
-    const PageSize from{src.height, src.width / pixel_size}, to{dst.height, dst.width / pixel_size};
     if (angle.is_zero()) return copy_page(src, dst);
+    if (const auto turn = angle.turn()) return turn_page(*turn, pixel_size, src, dst);
 
-    if (const auto turn = angle.turn()) {
-        require(to == turned(*turn, from));
-        return rotate_bytes_orthogonal(*turn, pixel_size, src, dst);
-    }
     require(pixel_size == 1 || pixel_size == 3 || pixel_size == 4);
-    if (!dst.empty())
-        resample_rotated(map_between(angle, from, to), pixel_size, &checked(background), src, dst);
+    if (dst.empty()) return;
+    const RotationMap map = map_between(angle, size_of(src, pixel_size), size_of(dst, pixel_size));
+    resample_rotated(map, pixel_size, &checked(background), src, dst);
 }
 
 }  // namespace talmir

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/core/raster/views.h"
+#include "engine/geometry/turn/turn.h"
 #include "engine/geometry/warp/page_size.h"
 
 namespace talmir {
@@ -16,5 +17,8 @@ void rotate_page(double degrees, ConstBitmap src, Bitmap dst);
 
 /// The widths of the views count bytes, `pixel_size` for each pixel.
 void rotate_page(double degrees, int pixel_size, const uint8_t* background, ConstGrey src, Grey dst);
+
+/// The same for the three right angles alone.
+void turn_page(Turn turn, int pixel_size, ConstGrey src, Grey dst);
 
 }  // namespace talmir

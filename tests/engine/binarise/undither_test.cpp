@@ -136,7 +136,7 @@ TEST(Undither, SmoothsOnlyInsideTheMaskAsWideAsTheScreenAsks)
 
         BasicImage smoothed(image), half_done(image);
         if (sigma) {
-            GaussianKernelCache cache;
+            common::GaussianKernelCache cache;
             convolve_with_kernel(image, half_done, gaussian_kernel_cache_get(cache, sigma).column, 255);
             convolve_with_kernel(half_done, smoothed, gaussian_kernel_cache_get(cache, sigma).row, 255);
         } else {
@@ -153,7 +153,7 @@ TEST(Undither, AMaskOfATwentiethIsNotBlurred)
 {
     Random random(4);
     const GreyPlane page = random_plane<8>(random, 10, 10, 10), mask = GreyPlane::filled(10, 10, 255);
-    GaussianKernelCache cache;
+    common::GaussianKernelCache cache;
     for (const int marked : {5, 6}) {
         for (const Blur blur : {Blur::gaussian, Blur::box}) {
             std::fill_n(mask.data, marked, 0);

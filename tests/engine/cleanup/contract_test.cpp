@@ -3,6 +3,7 @@
 
 #include "talmir.h"
 #include "tests/engine/cleanup/models.h"
+#include "tests/support/allocation_probe.h"
 #include "tests/support/refusals.h"
 
 namespace talmir::test {
@@ -59,6 +60,13 @@ TEST(CleanupContract, BadPagesFailAndEmptyOnesSucceed)
         EXPECT_EQ(e.call(wide.part({0, 32766, 0, 1})), 0);
         EXPECT_EQ(e.call(tall.rows(0, 32766)), 0);
     }
+}
+
+TEST(CleanupContract, APageWithoutRowsNeedsNoMemoryHoweverWide)
+{
+    int status = -1;
+    EXPECT_EQ(peak_heap_of([&] { status = cropbmp(0, nullptr, 0, INT32_MAX, 1 << 28, nullptr); }), 0);
+    EXPECT_EQ(status, 0);
 }
 
 TEST(CleanupContract, OtherBadArgumentsFail)

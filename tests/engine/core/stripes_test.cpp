@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <latch>
 #include <thread>
 
 #include "engine/core/boundary.h"
@@ -22,11 +23,25 @@ TEST(Stripes, EveryRowIsVisitedOnce)
     }
 }
 
-TEST(Stripes, OnlyASingleStripeRunsOnTheCallingThread)
+TEST(Stripes, StripesRunSideBySideAndTheCallerTakesOne)
 {
     const std::thread::id caller = std::this_thread::get_id();
-    run_stripes(1, [&](int) { EXPECT_EQ(std::this_thread::get_id(), caller); });
-    run_stripes(200, [&](int) { EXPECT_NE(std::this_thread::get_id(), caller); });
+    for (const int count : {1, 4}) {
+        std::latch all_running(count);
+        std::atomic<int> on_caller = 0;
+        run_stripes(count, [&](int) {
+            all_running.arrive_and_wait();
+            on_caller += std::this_thread::get_id() == caller;
+        });
+        EXPECT_EQ(on_caller, 1);
+    }
+}
+
+TEST(Stripes, ThereMayBeMoreStripesThanThreads)
+{
+    std::vector<int> visits(3 * max_threads);
+    run_stripes(3 * max_threads, [&](int i) { ++visits[i]; });
+    EXPECT_THAT(visits, testing::Each(1));
 }
 
 TEST(Stripes, AnExceptionOfAStripeReachesTheBarrier)

@@ -8,55 +8,52 @@
 #include <hwy/foreach_target.h>
 #include <hwy/highway.h>
 
+#include "engine/core/grey/lanes-inl.h"
+
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
 
-namespace hn = hwy::HWY_NAMESPACE;
-
 #if HWY_TARGET != HWY_SCALAR
-using Bytes = hn::ScalableTag<uint8_t>;
-using Shorts = hn::Repartition<uint16_t, Bytes>;
-using HalfBytes = hn::Half<Bytes>;
+using HalfLanes = hn::Half<ByteLanes>;
 
 template <int Channels>
 struct Split {
     HWY_INLINE explicit Split(const uint8_t* pixels)
     {
         if constexpr (Channels == 1) {
-            channel[0] = hn::LoadU(Bytes(), pixels);
+            channel[0] = hn::LoadU(ByteLanes(), pixels);
         } else {
-            hn::LoadInterleaved3(Bytes(), pixels, channel[0], channel[1], channel[2]);
+            hn::LoadInterleaved3(ByteLanes(), pixels, channel[0], channel[1], channel[2]);
         }
     }
 
-    hn::Vec<Bytes> channel[Channels];
+    ByteVec channel[Channels];
 };
 
 template <Sign S>
-HWY_INLINE void accumulate_lanes(hn::Vec<HalfBytes> values, uint16_t* sums)
+HWY_INLINE void accumulate_lanes(hn::Vec<HalfLanes> values, uint16_t* sums)
 {
-    const Shorts d;
+    const PairLanes d;
     const auto old = hn::LoadU(d, sums);
     hn::StoreU(S == Sign::plus ? old + hn::PromoteTo(d, values) : old - hn::PromoteTo(d, values), d, sums);
 }
 
 template <Sign S>
-HWY_INLINE void accumulate_vector(hn::Vec<Bytes> values, uint16_t* sums)
+HWY_INLINE void accumulate_vector(ByteVec values, uint16_t* sums)
 {
-    accumulate_lanes<S>(hn::LowerHalf(HalfBytes(), values), sums);
-    accumulate_lanes<S>(hn::UpperHalf(HalfBytes(), values), sums + hn::Lanes(Shorts()));
+    accumulate_lanes<S>(hn::LowerHalf(HalfLanes(), values), sums);
+    accumulate_lanes<S>(hn::UpperHalf(HalfLanes(), values), sums + hn::Lanes(PairLanes()));
 }
 
-HWY_INLINE hn::Vec<Shorts> pair_sums(hn::Vec<Bytes> values)
+HWY_INLINE PairVec pair_sums(ByteVec values)
 {
-    const auto pairs = hn::BitCast(Shorts(), values);
-    return (pairs & hn::Set(Shorts(), 0xFF)) + hn::ShiftRight<8>(pairs);
+    return widened<false>(values) + widened<true>(values);
 }
 
-HWY_INLINE hn::Vec<HalfBytes> block_means(hn::Vec<Bytes> top, hn::Vec<Bytes> bottom)
+HWY_INLINE hn::Vec<HalfLanes> block_means(ByteVec top, ByteVec bottom)
 {
     const auto means = hn::ShiftRight<2>(pair_sums(top) + pair_sums(bottom));
-    return hn::DemoteTo(HalfBytes(), hn::BitCast(hn::RebindToSigned<Shorts>(), means));
+    return hn::DemoteTo(HalfLanes(), hn::BitCast(hn::RebindToSigned<PairLanes>(), means));
 }
 #endif
 
@@ -65,7 +62,7 @@ HWY_INLINE void accumulate(const uint8_t* pixels, const uint8_t* chosen, int wid
 {
     int x = 0;
 #if HWY_TARGET != HWY_SCALAR
-    const Bytes d;
+    const ByteLanes d;
     for (const int lanes = hn::Lanes(d); width - x >= lanes; x += lanes) {
         const auto keep = hn::LoadU(d, chosen + x);
         if (hn::AllFalse(d, hn::MaskFromVec(keep))) continue;
@@ -108,10 +105,10 @@ HWY_INLINE void halve(const uint8_t* top, const uint8_t* bottom, int width, uint
 {
     int x = 0;
 #if HWY_TARGET != HWY_SCALAR
-    const HalfBytes d;
+    const HalfLanes d;
     for (const int lanes = hn::Lanes(d); width - x >= lanes; x += lanes) {
         const Split<Channels> a(top + 2 * Channels * x), b(bottom + 2 * Channels * x);
-        hn::Vec<HalfBytes> means[Channels];
+        hn::Vec<HalfLanes> means[Channels];
         for (int c = 0; c < Channels; ++c) means[c] = block_means(a.channel[c], b.channel[c]);
         if constexpr (Channels == 1) {
             hn::StoreU(means[0], d, out + x);
@@ -144,7 +141,7 @@ void first_and_lowest(const uint8_t* pixels, int width, uint8_t* first, uint8_t*
 {
     int x = 0;
 #if HWY_TARGET != HWY_SCALAR
-    const Bytes d;
+    const ByteLanes d;
     for (const int lanes = hn::Lanes(d); width - x >= lanes; x += lanes) {
         const Split<3> split(pixels + 3 * x);
         hn::StoreU(split.channel[0], d, first + x);

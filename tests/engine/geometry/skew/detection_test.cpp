@@ -144,7 +144,7 @@ TEST(Skew, AnEvenToneHasNoSlope)
     for (const uint8_t tone : {255, 90}) {
         const GreyPlane page = GreyPlane::filled(500, 350, tone);
         Host host{page};
-        EXPECT_EQ(detect_skew(StreamedPage{Host::read, &host, RowFormat::grey, 500, 350}).slope, 0);
+        EXPECT_EQ(detect_skew(StreamedPage{Host::read, &host, PixelKind::grey, 500, 350}).slope, 0);
     }
 }
 

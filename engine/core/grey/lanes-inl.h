@@ -1,14 +1,14 @@
 // What the hand-written vector kernels share. Compiled once for each target.
-#if defined(TALMIR_BINARISE_LANES) == defined(HWY_TARGET_TOGGLE)
-#ifdef TALMIR_BINARISE_LANES
-#undef TALMIR_BINARISE_LANES
+#if defined(TALMIR_LANES) == defined(HWY_TARGET_TOGGLE)
+#ifdef TALMIR_LANES
+#undef TALMIR_LANES
 #else
-#define TALMIR_BINARISE_LANES
+#define TALMIR_LANES
 #endif
 
 #include <hwy/highway.h>
 
-#include "engine/binarise/grey/row_triple.h"
+#include <algorithm>
 
 HWY_BEFORE_NAMESPACE();
 namespace talmir::HWY_NAMESPACE {
@@ -33,20 +33,6 @@ HWY_INLINE PairVec widened(ByteVec bytes)
 HWY_INLINE ByteVec interleaved(PairVec even, PairVec odd)
 {
     return hn::BitCast(ByteLanes(), even | hn::ShiftLeft<8>(odd));
-}
-
-/// The eight neighbours of a vector of pixels.
-struct Compass {
-    ByteVec nw, n, ne, w, e, sw, s, se;
-};
-
-HWY_INLINE Compass load_compass(RowTriple rows, int x)
-{
-    const ByteLanes d;
-    return {hn::LoadU(d, rows.above + x - 1), hn::LoadU(d, rows.above + x),
-            hn::LoadU(d, rows.above + x + 1), hn::LoadU(d, rows.row + x - 1),
-            hn::LoadU(d, rows.row + x + 1),   hn::LoadU(d, rows.below + x - 1),
-            hn::LoadU(d, rows.below + x),     hn::LoadU(d, rows.below + x + 1)};
 }
 
 /// Covers columns x0 .. x1 - 1 by calls of `visit(first column)`, the last of which overlaps the one before.
