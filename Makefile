@@ -8,7 +8,10 @@ DEMO := build/demo
 SAMPLE := $(DEMO)/sample.png
 PAGE ?= $(SAMPLE)
 
-.PHONY: lib demo test bench format clean configure
+FUZZ_SECONDS ?= 60
+CORPUS := build/corpus
+
+.PHONY: lib demo test test-threads fuzz bench format clean configure
 
 lib: configure
 	cmake --build $(BUILD) --target talmir
@@ -27,6 +30,19 @@ endif
 test: configure
 	cmake --build $(BUILD)
 	ctest --preset $(PRESET) --parallel $(shell nproc)
+
+test-threads: override PRESET := tsan
+test-threads: configure
+	cmake --build build/tsan --target test_threads
+	ctest --test-dir build/tsan/tests/boundary --tests-regex '^threads\.' --no-tests=error --output-on-failure
+
+# An input that fails is saved in build/fuzz; give it to talmir_fuzz to see the failure again.
+fuzz: override PRESET := fuzz
+fuzz: configure
+	cmake --build build/fuzz --target talmir_fuzz
+	@mkdir -p $(CORPUS)
+	build/fuzz/fuzz/talmir_fuzz $(CORPUS) -max_total_time=$(FUZZ_SECONDS) -max_len=256 -len_control=0 -entropic=0 \
+		-timeout=60 -malloc_limit_mb=512 -artifact_prefix=build/fuzz/ -verbosity=0 -print_final_stats=1
 
 bench: configure
 	cmake --build $(BUILD) --target talmir_bench talmir_bench_core talmir_bench_image

@@ -18,3 +18,8 @@ if(TALMIR_SANITIZERS)
     add_compile_options(-O1 -g1 -fno-omit-frame-pointer -fsanitize=${TALMIR_SANITIZERS} -fno-sanitize-recover=all)
     add_link_options(-fsanitize=${TALMIR_SANITIZERS})
 endif()
+
+# The library compares pixels, never the fuzzer's bytes, so tracing comparisons would only slow it down.
+if(TALMIR_SANITIZERS MATCHES fuzzer)
+    add_compile_options(-fno-sanitize-coverage=trace-cmp)
+endif()

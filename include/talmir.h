@@ -210,10 +210,10 @@ TALMIR_API int32_t bi_gradl_dropout(int32_t mode, bi_line_reader reader, void* i
                                     bi_dropout_callback callback, void* context, int32_t kind, int32_t width,
                                     int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap);
 
-/** Delivers the grey zone that a run would binarise, in rows of x1 - x0 bytes: its first `grey_size` bytes,
- * at most all. `smooth` is used as given, not raised. A page of kind 3 with 2 or more `threads` is read from
- * `source`, which may otherwise be null, and any other through `reader`. A failure leaves `grey` untouched.
- */
+/** Delivers the grey zone that a run would binarise, in rows of x1 - x0 bytes: its first `grey_size` bytes.
+ * A `grey_size` beyond the zone's fails. `smooth` is used as given, not raised. A page of kind 3 with 2 or
+ * more `threads` is read from `source`, which may otherwise be null, and any other through `reader`. A
+ * failure leaves `grey` untouched. */
 TALMIR_API int32_t bi_color2greybuf(uint8_t smooth, bi_line_reader reader, void* image,
                                     const bi_image_source* source, int32_t kind, int32_t width,
                                     int32_t resolution, int32_t x0, int32_t x1, int32_t y0, int32_t y1,

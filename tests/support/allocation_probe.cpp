@@ -32,7 +32,8 @@ struct Tally {
     }
 };
 
-std::mutex mutex;
+/// Recursive, because libFuzzer allocates while it reports a fault that it met inside a hook.
+std::recursive_mutex mutex;
 Tally tally;
 
 void* probe_malloc(size_t size, void* (*routine)(size_t))

@@ -104,6 +104,7 @@ Skew clearer_of(Candidate horizontal, Candidate vertical, Dimensions page)
 
 Skew bitmap_skew(const Method& method, ConstBitmap page)
 {
+    if (page.empty()) return {};
     const Candidate horizontal = skew_search_h(method, bitmap_count_map_h(page));
     const Candidate vertical = skew_search_v(method, bitmap_count_map_v(page));
     return clearer_of(horizontal, vertical, {page.height, page.width});
@@ -118,6 +119,7 @@ Skew detect_skew(ConstBitmap page)
 
 Skew detect_skew(const StreamedPage& page)
 {
+    if (page.height < cell_thickness) return {};
     bool even_tone = true;
     const auto examine = [&](const CountMap& map, auto search_in) {
         even_tone = even_tone && map.uniform();
