@@ -37,8 +37,9 @@ int32_t drop_reds(void* trial, const uint8_t* pixel)
 
 const char* any_folder(Trial& trial)
 {
-    if (!trial.misbehaves(50))
+    if (!trial.misbehaves(50)) {
         return trial.pick({"", "a folder with a rather long name/\xC3\xA9\xF0\x9F\x93\x84"});
+    }
     auto* text = reinterpret_cast<char*>(trial.buffer(5));
     std::generate_n(text, 4, [&] { return trial.byte(); });
     text[4] = '\0';
@@ -51,8 +52,9 @@ void configure(Trial& trial, bi_handle* handle)
                               bi_set_normalize_magnitude}) {
         trial.maybe_set(setter, handle, 0, 2);
     }
-    for (const auto setter : {bi_set_contrast, bi_set_delta1, bi_set_delta2})
+    for (const auto setter : {bi_set_contrast, bi_set_delta1, bi_set_delta2}) {
         trial.maybe_set(setter, handle, 0, 60);
+    }
     for (const auto setter : {bi_set_smooth, bi_set_thresh, bi_set_brightness, bi_set_black1, bi_set_black2,
                               bi_set_sigma, bi_set_satur}) {
         trial.maybe_set(setter, handle, 0, 255);

@@ -61,8 +61,9 @@ void cut_out_regions(Trial& trial)
     mcrop_handle* handle = trial.call(mcrop_set, white, page.data, page.height, page.width, page.stride);
     const int count = trial.call(mcrop_nbr, handle);
     for (int i = 0; i < count; ++i) trial.ask(mcrop_rect, handle, i);
-    if (count > 0 || trial.misbehaves())
+    if (count > 0 || trial.misbehaves()) {
         copy_region(trial, handle, trial.roughly(trial.between(0, count - 1)), page);
+    }
     trial.note(mcrop_upset(handle));
 }
 
@@ -75,8 +76,9 @@ void trace_polygons(Trial& trial)
     for (int i = 0; i < count; ++i) {
         const int zone = trial.roughly(i);
         const int sides = trial.roughly(trial.ask(polyg_zone, handle, zone).back());
-        for (int side = 0; side < sides; ++side)
+        for (int side = 0; side < sides; ++side) {
             trial.ask(side ? polyg_get_next : polyg_get_first, handle, zone);
+        }
     }
     trial.note(polyg_upset(handle));
 }

@@ -51,8 +51,9 @@ void remove_lines_with_handle(Trial& trial)
           lrm_set_vert_clean_x, lrm_set_vert_clean_y}) {
         trial.maybe_set(setter, handle, 0, 8);
     }
-    for (int runs = trial.between(1, 2); runs > 0; --runs)
+    for (int runs = trial.between(1, 2); runs > 0; --runs) {
         trial.call(trial.pick({lrm_do_horz, lrm_do_vert}), handle);
+    }
     trial.note(lrm_exit(handle));
 }
 

@@ -36,8 +36,9 @@ void configure(Trial& trial, patm_handle* handle)
         trial.maybe_set(setter, handle, 0, trial.pick({10, 100}));
     }
     trial.maybe_set(patm_set_max, handle, 0, 60);
-    if (trial.chance(30))
+    if (trial.chance(30)) {
         trial.call(patm_set_tile, handle, trial.setting<uint16_t>(0, 12), trial.setting<uint16_t>(0, 64));
+    }
 }
 
 void redraw_symbols(Trial& trial, const tm_handle* handle, const Image& canvas)

@@ -6,8 +6,9 @@ namespace {
 
 int32_t note_mask(void* trial, const uint8_t* mask, uint32_t height, uint32_t width, uint32_t stride)
 {
-    for (size_t y = 0; y < height; ++y)
+    for (size_t y = 0; y < height; ++y) {
         static_cast<Trial*>(trial)->note_bytes(mask + y * stride, (width + 7) / 8);
+    }
     return 0;
 }
 
@@ -43,14 +44,16 @@ void consume(Trial& trial, const mrc_handle* handle, const Image& layer)
 mrc_handle* set_up_mrc(Trial& trial)
 {
     mrc_handle* handle = trial.call(trial.pick({mrc_setup, mrc_setup_mem}));
-    for (const auto setter : {mrc_set_binarize_method, mrc_set_inverted_text})
+    for (const auto setter : {mrc_set_binarize_method, mrc_set_inverted_text}) {
         trial.maybe_set(setter, handle, 0, 2);
+    }
     for (const auto setter : {mrc_set_smooth, mrc_set_min_pixels}) trial.maybe_set(setter, handle, 0, 8);
     for (const auto setter : {mrc_set_brightness, mrc_set_contrast, mrc_set_min_contrast}) {
         trial.maybe_set(setter, handle, 0, 100);
     }
-    for (const auto setter : {mrc_set_max_height, mrc_set_max_thickness})
+    for (const auto setter : {mrc_set_max_height, mrc_set_max_thickness}) {
         trial.maybe_set(setter, handle, 0, 40);
+    }
     for (const auto setter :
          {mrc_set_factor_photo, mrc_set_factor_foreground, mrc_set_factor_background, mrc_set_factor_mask}) {
         trial.maybe_set(setter, handle, 0, trial.pick({0, 2000, 2000, 2000}));
@@ -77,8 +80,9 @@ void segment_with(Trial& trial, const mrc_handle* handle)
         };
         trial.chance(50) ? call(plain) : call(threaded, trial.threads());
     };
-    if (trial.chance(50))
+    if (trial.chance(50)) {
         return run(mrc_do_segment, mrc_do_segment_with_threads, mask.data, fg.data, bg.data);
+    }
 
     mask.data = fg.data = bg.data = nullptr;
     run(mrc_do_segment_mem, mrc_do_segment_mem_with_threads, &mask.data, &fg.data, &bg.data);

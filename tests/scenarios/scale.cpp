@@ -25,8 +25,9 @@ void run_scaler(Trial& trial, Scaler<Function> scaler, Threads... threads)
     const Rows rows = scaler.bits_per_pixel == 1 ? Rows::loose_words : Rows::loose;
     const Image src = trial.page(trial.size(), scaler.bits_per_pixel, rows);
     Size size = trial.size();
-    if (trial.chance(80))
+    if (trial.chance(80)) {
         size = {scaled(trial, src.height, size.height), scaled(trial, src.width, size.width)};
+    }
     const Image dst = trial.blank(size, scaler.bits_per_pixel, rows);
     trial.call(scaler.function, src.data, src.height, src.width, src.stride, dst.data, dst.height, dst.width,
                dst.stride, threads...);

@@ -30,8 +30,9 @@ Trial::~Trial()
 Size Trial::size()
 {
     const auto either_way = [&](int a, int b) { return chance(50) ? Size{a, b} : Size{b, a}; };
-    if (misbehaves())
+    if (misbehaves()) {
         return either_way(0, goes_to_extremes(50) ? pick({65536, 1 << 29, INT_MAX}) : between(0, 40));
+    }
     if (goes_to_extremes(2)) {
         const int length = pick({4096, 32767, 65535}) + between(-2, 2);
         return either_way(length, between(1, 3));

@@ -28,7 +28,11 @@ public:
     {
         std::fill(sums_.begin(), sums_.end(), 0);
         for (int y = 0; y < rows; ++y) {
-            std::exchange(started_, true) ? sk_read_next_row() : sk_read_first_row();
+            if (std::exchange(started_, true)) {
+                sk_read_next_row();
+            } else {
+                sk_read_first_row();
+            }
             std::transform(sums_.begin(), sums_.end(), row_.begin(), sums_.begin(), std::plus());
         }
         return sums_.data();
