@@ -165,5 +165,40 @@ TEST(BitmapScaling, InterpolatesFromTheCornerAndWhitensThePadding)
     EXPECT_EQ(scale_bitmap_bilinear({}, reduced), -1);
 }
 
+/// The interpolation in 11 fraction bits, one pixel at a time.
+BitPlane naive_bilinear(ConstBitmap src, int height, int width, ptrdiff_t stride)
+{
+    BitPlane result(height, width, stride);
+    result.fill(0);
+    const int step_x = src.width * 2048 / width, step_y = src.height * 2048 / height;
+    const auto grey = [&](int x, int y) { return black_at(src, x, y) ? 0 : 255; };
+    for (int r = 0; r < height; ++r) {
+        const int ya = r * step_y >> 11, yb = std::min(ya + 1, src.height - 1), fy = r * step_y - (ya << 11);
+        for (int c = 0; c < width; ++c) {
+            const int xa = c * step_x >> 11, xb = std::min(xa + 1, src.width - 1),
+                      fx = c * step_x - (xa << 11);
+            const int top = grey(xa, ya) * 2048 + fx * (grey(xb, ya) - grey(xa, ya));
+            const int bottom = grey(xa, yb) * 2048 + fx * (grey(xb, yb) - grey(xa, yb));
+            set_pixel(result, c, r, (bottom - top) * fy + top * 2048 < 128 << 22);
+        }
+    }
+    return result;
+}
+
+TEST(BitmapScaling, MatchesItsFormulaAtAnyRatio)
+{
+    Random random(5);
+    for (int round = 0; round < 200; ++round) {
+        const BitPlane src =
+            random_bitmap(random, random.between(1, 40), random.between(1, 150), random.between(0, 100));
+        const int height = random.between(1, 60), width = random.between(1, 200);
+        const ptrdiff_t stride = bytes_for(width) + random.between(0, 3);
+        BitPlane dst = random_plane<1>(random, height, width, stride);
+        ASSERT_EQ(scale_bitmap_bilinear(src, dst), 0);
+        ASSERT_TRUE(same_pixels(with_padding(dst), with_padding(naive_bilinear(src, height, width, stride))))
+            << src.height << " x " << src.width << " to " << height << " x " << width;
+    }
+}
+
 }  // namespace
 }  // namespace talmir::test
