@@ -15,6 +15,7 @@ struct stt_image {
     uint16_t width = 0;
     uint16_t bytes_per_line = 0;
     uint16_t resolution = 0;  ///< Dots per inch, along both axes.
+    uint64_t reserved = 0;    ///< 0 when the record is made; the engine never reads it.
 
     Bitmap view() const { return {data, height, width, bytes_per_line}; }
 };
