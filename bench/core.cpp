@@ -2,24 +2,56 @@
 // for each run should be much the same on any kind of page, and a run pass's for any size.
 #include "bench/harness.h"
 #include "engine/core/components/component_runs.h"
+#include "engine/core/components/extraction.h"
 #include "engine/core/morphology/run_passes.h"
 
 namespace talmir::bench {
 namespace {
 
-void label(benchmark::State& state, ConstBitmap page)
+/// Times `call` on `page`, and reports its time for each black run of the page.
+void per_run(benchmark::State& state, ConstBitmap page, const std::function<int()>& call)
 {
     RunScanner scanner(page.width);
     double runs = 0;
     for (int y = 0; y < page.height; ++y) runs += scanner.scan(page.row(y), 0, page.width).size();
 
-    measure(state, [&] {
+    measure(state, call);
+    using benchmark::Counter;
+    state.counters["per_run"] = Counter(runs, Counter::kIsIterationInvariantRate | Counter::kInvert);
+}
+
+void label(benchmark::State& state, ConstBitmap page)
+{
+    per_run(state, page, [&] {
         return for_each_component(
             nullptr, page, page.bounds(), Colour::black,
             [](const Component& component, ComponentRuns) { benchmark::DoNotOptimize(component.pixels); });
     });
-    using benchmark::Counter;
-    state.counters["per_run"] = Counter(runs, Counter::kIsIterationInvariantRate | Counter::kInvert);
+}
+
+/// Boxes and runs, as the families that list components ask for them.
+void extract(benchmark::State& state, ConstBitmap page)
+{
+    per_run(state, page, [&] {
+        BoxList boxes;
+        RunList runs;
+        return extract_components(nullptr, {}, Colour::black, false, page, page.bounds(), boxes, &runs);
+    });
+}
+
+/// Teeth a pixel wide, joined by a bar every few rows: every bar merges a row's worth of components.
+const BitPlane& comb_page()
+{
+    constexpr int tooth_length = 8;
+    static const BitPlane page = [] {
+        BitPlane comb = BitPlane::filled(bitonal_page().height, bitonal_page().width, 0xAA);
+        for (int y = tooth_length; y + 1 < comb.height; y += tooth_length + 2) {
+            fill_rows(comb.rows(y, y + 1), 0xFF);
+            fill_rows(comb.rows(y + 1, y + 2), 0);
+        }
+        return comb;
+    }();
+    return page;
 }
 
 TALMIR_BENCHMARK(core, label_text)
@@ -34,13 +66,22 @@ TALMIR_BENCHMARK(core, label_noise)
 
 TALMIR_BENCHMARK(core, label_combs)
 {
-    constexpr int tooth_length = 8;
-    const BitPlane page = BitPlane::filled(bitonal_page().height, bitonal_page().width, 0xAA);
-    for (int y = tooth_length; y + 1 < page.height; y += tooth_length + 2) {
-        fill_rows(page.rows(y, y + 1), 0xFF);
-        fill_rows(page.rows(y + 1, y + 2), 0);
-    }
-    label(state, page);
+    label(state, comb_page());
+}
+
+TALMIR_BENCHMARK(core, extract_text)
+{
+    extract(state, bitonal_page());
+}
+
+TALMIR_BENCHMARK(core, extract_noise)
+{
+    extract(state, noise_page(50));
+}
+
+TALMIR_BENCHMARK(core, extract_combs)
+{
+    extract(state, comb_page());
 }
 
 void dilate(benchmark::State& state, Axis axis, int n)
