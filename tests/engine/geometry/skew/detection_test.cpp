@@ -141,12 +141,29 @@ TEST(Skew, FindsTheSlopeOfTextOnEveryTarget)
     }
 }
 
-TEST(Skew, AnEvenToneHasNoSlope)
+// Without the rule, the slightly darker vertical cells of white paper make a white A4 page lean.
+TEST(Skew, AnEvenToneHasNoSlopeAndIsReadAsAnyOther)
 {
-    for (const uint8_t tone : {255, 90}) {
-        const GreyPlane page = GreyPlane::filled(500, 350, tone);
+    const struct {
+        int32_t type, height, width;
+        uint8_t tone;
+        bool striped;  ///< Columns of the tone and of black by turns, so that only the cells are even.
+    } cases[] = {{1, 3508, 2480, 255, false}, {3, 3508, 2480, 255, false}, {2, 500, 350, 90, false},
+                 {1, 701, 390, 200, true},    {1, 15, 333, 255, false},    {3, 1, 40, 255, false}};
+    for (const auto& c : cases) {
+        const int size = c.type == 1 ? 1 : 3;
+        GreyPlane page = GreyPlane::filled(c.height, c.width * size, c.tone);
+        if (c.striped) {
+            for (int y = 0; y < c.height; ++y) {
+                for (int x = 1; x < c.width; x += 2) page.row(y)[x] = 0;
+            }
+        }
         Host host{page};
-        EXPECT_EQ(detect_skew(StreamedPage{Host::read, &host, PixelKind::grey, 500, 350}).slope, 0);
+        int32_t angle = 7, denominator = 7;
+        ASSERT_EQ(sk_color_mem(Host::read, &host, c.type, c.height, c.width, &angle, &denominator), 0);
+        EXPECT_EQ(std::pair(angle, denominator), std::pair(0, 512)) << c.height << " x " << c.width;
+        EXPECT_EQ(host.calls[0], (c.height >= 2) + (c.height >= 16));
+        EXPECT_EQ(host.calls[0] + host.calls[1], c.height / 2 * 2 + c.height / 16 * 16);
     }
 }
 
