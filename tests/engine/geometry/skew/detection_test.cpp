@@ -5,6 +5,7 @@
 
 #include "engine/core/grey/luma.h"
 #include "engine/geometry/skew/profile.h"
+#include "tests/support/allocation_probe.h"
 #include "tests/support/page_generator.h"
 #include "tests/support/pictures.h"
 #include "tests/support/refusals.h"
@@ -164,6 +165,26 @@ TEST(Skew, AnEvenToneHasNoSlopeAndIsReadAsAnyOther)
         EXPECT_EQ(std::pair(angle, denominator), std::pair(0, 512)) << c.height << " x " << c.width;
         EXPECT_EQ(host.calls[0], (c.height >= 2) + (c.height >= 16));
         EXPECT_EQ(host.calls[0] + host.calls[1], c.height / 2 * 2 + c.height / 16 * 16);
+    }
+}
+
+TEST(Skew, AnA4PageNeedsLittleMemory)
+{
+    constexpr int height = 3508, width = 2480;
+    constexpr int64_t limit = 4'000'000;
+    const BitPlane bits = BitPlane::filled(height, width, 0x35);
+    int32_t angle, denominator, out_height, out_width;
+    EXPECT_LT(peak_heap_of([&] {
+                  skbitmap_mem(bits.data, height, width, bits.stride, &angle, &denominator, &out_height,
+                               &out_width);
+              }),
+              limit);
+    for (const int32_t type : {1, 3}) {
+        const GreyPlane page = GreyPlane::filled(height, width * (type == 1 ? 1 : 3), 0xB4);
+        Host host{page};
+        EXPECT_LT(
+            peak_heap_of([&] { sk_color_mem(Host::read, &host, type, height, width, &angle, &denominator); }),
+            limit);
     }
 }
 
