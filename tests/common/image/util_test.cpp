@@ -13,10 +13,13 @@ namespace {
 
 TEST(RandomGenerator, GivesItsKnownSequences)
 {
-    RandomGenerator zero, one(1), coin;
-    RandomRange range(10, 1010, 5);
+    RandomGenerator zero, one(1), counting(1), coin;
+    RandomRange range(10, 1010, 5), weights(0, 1000, 5), nothing;
     for (const int draw : {0, 21468, 9988, 22117, 3498}) EXPECT_EQ(zero.draw(), draw);
+    for (const int draw : {16838, 5758, 10113, 17515, 31051}) EXPECT_EQ(counting.draw(), draw);
     for (const int draw : {647, 459, 616}) EXPECT_EQ(range.draw(), draw);
+    for (const int draw : {637, 449, 606}) EXPECT_EQ(weights.draw(), draw);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(nothing.draw(), 0);
     for (const bool heads : {true, true, false}) EXPECT_EQ(coin.chance(0.5f), heads);
     EXPECT_EQ(RandomGenerator(one).draw30(), 551753342);
     EXPECT_EQ(RandomGenerator(one).draw_below(1000), 342);
