@@ -263,6 +263,11 @@ TEST(BlackRatio, StepsThenBlursTowardsTheTarget)
     EXPECT_TRUE(black_ratio_pass(image, 2, 0.01, 2));
     EXPECT_EQ(count_black_pixels(image), 2500);
     EXPECT_FALSE(black_ratio_pass(white, 0.5, 0.01, 2));
+    for (const int sigma : {0, INT_MAX}) {
+        EXPECT_EQ(thrown_by([&] { black_ratio_pass(image, 0.1, 0.01, sigma); }),
+                  "black_ratio_pass: sigma is out of range");
+        EXPECT_EQ(count_black_pixels(image), 2500);
+    }
 }
 
 }  // namespace

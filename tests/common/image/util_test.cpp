@@ -60,6 +60,7 @@ TEST(Utf8, RefusesMalformedTextButTestsOnlyStructure)
         EXPECT_EQ(out, u"ab");
         EXPECT_EQ(is_valid_utf8(c.first.c_str()), c.second);
     }
+    EXPECT_TRUE(is_valid_utf8("\xF4\x90\x80\x80") && is_valid_utf8("") && !is_valid_utf8("\xBF"));
 }
 
 TEST(Utf8, ConsumesOnlyAWholeByteOrderMark)
@@ -139,6 +140,7 @@ TEST_F(FileSearch, TriesBothNamesInEachDirectory)
 TEST_F(FileSearch, NamesAndOpensFiles)
 {
     EXPECT_EQ(uniquify_file_name(root / "p.png"), root / "p.png");
+    EXPECT_EQ(uniquify_file_name(touch("b")), root / "b.1");
     touch("p.1.png");
     EXPECT_EQ(uniquify_file_name(touch("p.png")), root / "p.2.png");
     std::FILE* file = open_file_wide(utf8_to_wstring(touch("caf\xC3\xA9").string()), "rb");
