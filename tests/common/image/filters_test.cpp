@@ -201,6 +201,12 @@ TEST(Lanczos, HasItsKnownResponse)
     EXPECT_THAT(std::vector(&third[2], &third[6]), ElementsAre(47, 72, 102, 44));
     EXPECT_EQ(values_of(*resize_lanczos2_to_grey(image_of({{1, 2}, {3, 4}}), 6, 3)),
               (Values{{1, 1, 1, 2, 2, 2}, {3, 3, 3, 4, 4, 4}, {3, 3, 3, 4, 4, 4}}));
+    // Down a column the taps are still those of the width's ratio, 1 here: -2 to 2, without the lobes at 3.
+    const BasicImage column = generated_image({24, 3, grey}, [](int, int y) { return y == 12 ? 250 : 50; });
+    const Values rows = values_of(*resize_lanczos2_to_grey(column, 3, 12));
+    EXPECT_THAT(std::vector(&rows[4], &rows[8]),
+                ElementsAre(testing::Each(testing::AnyOf(49, 50)), testing::Each(103), testing::Each(103),
+                            testing::Each(testing::AnyOf(49, 50))));
     EXPECT_THAT(values_of(*resize_lanczos2_to_grey(uniform(30, 30, 200), 7, 11)),
                 testing::Each(testing::Each(testing::AnyOf(199, 200))));
 }
