@@ -5,9 +5,6 @@
 namespace talmir {
 namespace {
 
-/// Gives one run of a row the colour that an accepted component is erased with.
-inline constexpr auto mrc_paint_span = paint_span;
-
 bool mrc_touches_bitmap(const ComponentRuns& runs, ConstBitmap bitmap)
 {
     if (!bitmap.data) return false;
@@ -74,9 +71,7 @@ int mrc_segment_lists(logger_holder* log, const ComponentTests& tests, Bitmap bi
             count_size(outputs.heights, component.box.height());
             count_size(outputs.widths, component.box.width());
             if (outputs.paint) outputs.paint(component, runs);
-            for (const PixelRun& run : runs) {
-                mrc_paint_span(bitmap.row(run.y), run.x0, run.x1, opposite(tests.colour));
-            }
+            paint_runs(bitmap, runs, opposite(tests.colour));
         };
         return for_each_component(log, bitmap, bitmap.bounds(), tests.colour, mrc_classify_component,
                                   small_enough);
