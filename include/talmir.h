@@ -119,7 +119,8 @@ TALMIR_API int32_t bi_set_smooth(bi_handle* handle, uint8_t value);
 /** Non-zero: where the pre-filter runs, halftoned areas are first found and blurred; a zone of 2^31 pixels
  * or more then fails. Default 0. */
 TALMIR_API int32_t bi_set_undithering(bi_handle* handle, uint8_t value);
-/** Threshold method: pixels below `value` are black. 0 selects Otsu's level. Default 128. */
+/** Threshold method: pixels below `value` are black. 0 selects Otsu's level, and the pixels at or below it
+ * are black. Default 128. */
 TALMIR_API int32_t bi_set_thresh(bi_handle* handle, uint8_t value);
 /** The contrast, in grey levels, that makes an edge; lower values keep fainter strokes. Default 40. Above
  * 246 the gradient method finds no edges, and only the black levels count. */
@@ -184,11 +185,13 @@ TALMIR_API int32_t bi_gradl_do(bi_handle* handle, void* image, int32_t kind, int
 /** bi_set_debug_folder and, unless that fails, bi_gradl_do. */
 TALMIR_API int32_t bi_gradl_do_debug(bi_handle* handle, void* image, int32_t kind, int32_t width, int32_t x0,
                                      int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap, const char* folder);
-/** The gradient method on a whole page. `resolution`, in dots per inch, only sizes the undithering. */
+/** The gradient method on a whole page; the bitmap has `height` rows. `resolution`, in dots per inch, only
+ * sizes the window in which undithering looks for halftones: 65 pixels from 300 on, 33 from 150, else 17. */
 TALMIR_API int32_t bi_gradl_do_with_resolution(bi_handle* handle, void* image, int32_t kind, int32_t height,
                                                int32_t width, int32_t resolution, uint8_t* bitmap);
-/** The gradient method on `height` rows of exactly `width` grey bytes: no reader, pre-filter or dropout, but
- * smooth is raised all the same. An empty page succeeds. */
+/** The gradient method on `height` rows of exactly `width` grey bytes, into `height` rows of
+ * (width + 31) / 32 * 4 bytes: no reader, pre-filter or dropout, but smooth is raised all the same. An empty
+ * page succeeds. */
 TALMIR_API int32_t bi_grey_gradl_do(bi_handle* handle, const uint8_t* grey, int32_t height, int32_t width,
                                     uint8_t* bitmap);
 /** The edge-block method; it does not raise smooth. A zone of fewer than 13 rows or columns is cut at Otsu's
@@ -211,9 +214,10 @@ TALMIR_API int32_t bi_gradl_dropout(int32_t mode, bi_line_reader reader, void* i
                                     int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap);
 
 /** Delivers the grey zone that a run would binarise, in rows of x1 - x0 bytes: its first `grey_size` bytes.
- * A `grey_size` beyond the zone's fails. `smooth` is used as given, not raised. A page of kind 3 with 2 or
- * more `threads` is read from `source`, which may otherwise be null, and any other through `reader`. A
- * failure leaves `grey` untouched. */
+ * A `grey_size` beyond the zone's fails. `smooth` and `undithering` act as the settings of those names, and
+ * `smooth` is used as given, not raised; `resolution` as in bi_gradl_do_with_resolution. A page of kind 3
+ * with 2 or more `threads` is read from `source`, which may otherwise be null, on at most as many threads as
+ * the zone has rows; any other page is read through `reader`. A failure leaves `grey` untouched. */
 TALMIR_API int32_t bi_color2greybuf(uint8_t smooth, bi_line_reader reader, void* image,
                                     const bi_image_source* source, int32_t kind, int32_t width,
                                     int32_t resolution, int32_t x0, int32_t x1, int32_t y0, int32_t y1,
