@@ -840,8 +840,9 @@ TALMIR_API int32_t patm_set_forward_match(patm_handle* handle, uint8_t percent);
 /** How many pixels may be extra, on the same scale. Default 0; 100 switches the backward test off. */
 TALMIR_API int32_t patm_set_backward_match(patm_handle* handle, uint8_t percent);
 /** Tests the pattern in tiles of this size; 0 (default) is the pattern's own. The width is rounded up to a
- * multiple of 32. Each tile has the tolerances of the whole pattern and may lie one pixel beside the tile
- * before it, which suits a distorted page. The positions found are those at which the last tile fits. */
+ * multiple of 32, so that a width above 65504 becomes 0. Each tile has the tolerances of the whole pattern
+ * and may lie one pixel beside the tile before it, which suits a distorted page. The positions found are
+ * those at which the last tile fits. */
 TALMIR_API int32_t patm_set_tile(patm_handle* handle, uint16_t rows, uint16_t width);
 /** When not 0, other shapes may reach into the pattern's first and last column. Default 0. */
 TALMIR_API int32_t patm_set_kerning(patm_handle* handle, uint16_t flag);
@@ -896,13 +897,16 @@ TALMIR_API int32_t tm_set_no_singleton(tm_handle* handle, uint16_t value);
 /** When not 0, tm_do ERASES the instances that it reports from the page. Default 0. */
 TALMIR_API int32_t tm_set_instances_removal(tm_handle* handle, uint16_t value);
 
-/** Finds the symbols of the page, and edits it in place as the settings say. On a crowded page the smallest
- * components are left out: single pixels from 32000 instances on, and whatever keeps them below 100000. After
- * a failure the handle has no symbols, and the page may have lost its isolated pixels but nothing else. */
+/** Finds the symbols of the page, whose rows are bytes_per_line bytes apart, and edits it in place as the
+ * settings say. On a crowded page the smallest components are left out: single pixels from 32000 instances
+ * on, and whatever keeps them below 100000. After a failure the handle has no symbols, and the page may have
+ * lost its isolated pixels but nothing else. */
 TALMIR_API int32_t tm_do(tm_handle* handle, uint8_t* bits, uint32_t height, uint32_t width,
                          uint32_t bytes_per_line);
 
+/** The number of symbols that the last tm_do found. */
 TALMIR_API int32_t tm_get_nsymbols(const tm_handle* handle, uint32_t* count);
+/** The number of instances in those symbols. */
 TALMIR_API int32_t tm_get_ninstances(const tm_handle* handle, uint32_t* count);
 /** Returns the first symbol, or -1. Symbols come roughly by falling number of instances. */
 TALMIR_API int32_t tm_get_symbol_first(const tm_handle* handle);
@@ -999,6 +1003,7 @@ TALMIR_API int32_t xtr_div_rect(xtr_handle* handle);
 TALMIR_API int32_t xtr_get_rzone_first(const xtr_handle* handle);
 /** Returns the index of the rectangle after `index`, or -1. */
 TALMIR_API int32_t xtr_get_rzone_next(const xtr_handle* handle, int32_t index);
+/** The box of a rectangle. */
 TALMIR_API int32_t xtr_get_rzone_coord(const xtr_handle* handle, uint32_t index, uint16_t* x_min,
                                        uint16_t* x_max, uint16_t* y_min, uint16_t* y_max);
 /** Copies a rectangle as xtr_do_zone copies a zone. */
