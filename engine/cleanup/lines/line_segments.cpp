@@ -17,14 +17,13 @@ int32_t is_short_vertically(void* context, int32_t, int32_t, int32_t y0, int32_t
 int detect_line_segments(logger_holder* log, Bitmap page, Rect window, uint32_t colour,
                          segment_length_callback is_short, void* context, SegmentList& segments)
 {
+    const Colour eraser = colour == 1 ? Colour::black : Colour::white;
     const auto ask = [&](const Component& c) {
         return is_short(context, c.box.x0, c.box.x1, c.box.y0, c.box.y1, c.pixels);
     };
     const auto finish_line_segments = [&](const Component& component, ComponentRuns runs) {
         const int32_t answer = ask(component);
-        if (answer == 1) {
-            for (const PixelRun& run : runs) erase_run_bits(page.row(run.y), run.x0, run.length(), colour);
-        }
+        if (answer == 1) paint_runs(page, runs, eraser);
         if (answer != 0) return;
         // A full list is reported like one that cannot grow.
         if (segments.count() >= max_line_segments) throw std::bad_alloc();

@@ -162,11 +162,6 @@ inline void fill_bit_run(uint8_t* row, int x, int n, int value)
     paint_span(row, x, x + n, value == 1 ? Colour::black : Colour::white);
 }
 
-// The names by which the clean-ups know it: the eraser of components labelled by a colour code, and the
-// painter of border runs.
-inline constexpr auto erase_run_bits = fill_bit_run;
-inline constexpr auto paint_bit_span = fill_bit_run;
-
 /// Replaces the `n` pixels of `dst` from `dst_x` on by `combine(dst pixels, src pixels)`, a word at a time,
 /// with the pixels of `src` from `src_x` on. The two spans must not overlap.
 template <class Combine>
