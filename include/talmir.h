@@ -576,7 +576,7 @@ TALMIR_API int32_t cropbmp(uint32_t colour, const uint8_t* source, uint32_t heig
                            int32_t bytes_per_line, uint8_t* destination);
 
 /** Paints the dark surround of a page white, in place, and finds the content. type is 1 for grey, 2 for BGR,
- * 3 for RGB, and 4 for four bytes a pixel: one that is left alone, then RGB.
+ * 3 for RGB, and 4 for four bytes a pixel: one that is left alone, then RGB. Any other type fails.
  *
  * The surround starts at edge pixels whose grey value is below dark_threshold, and grows into pixels below
  * grow_threshold that differ from their neighbours by less than max_step; all three compare as signed. Also
