@@ -119,7 +119,8 @@ TALMIR_API int32_t bi_set_smooth(bi_handle* handle, uint8_t value);
 /** Non-zero: where the pre-filter runs, halftoned areas are first found and blurred; a zone of 2^31 pixels
  * or more then fails. Default 0. */
 TALMIR_API int32_t bi_set_undithering(bi_handle* handle, uint8_t value);
-/** Threshold method: pixels below `value` are black. 0 selects Otsu's level. Default 128. */
+/** Threshold method: pixels below `value` are black. 0 selects Otsu's level, and the pixels at or below it
+ * are black. Default 128. */
 TALMIR_API int32_t bi_set_thresh(bi_handle* handle, uint8_t value);
 /** The contrast, in grey levels, that makes an edge; lower values keep fainter strokes. Default 40. Above
  * 246 the gradient method finds no edges, and only the black levels count. */
@@ -184,11 +185,13 @@ TALMIR_API int32_t bi_gradl_do(bi_handle* handle, void* image, int32_t kind, int
 /** bi_set_debug_folder and, unless that fails, bi_gradl_do. */
 TALMIR_API int32_t bi_gradl_do_debug(bi_handle* handle, void* image, int32_t kind, int32_t width, int32_t x0,
                                      int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap, const char* folder);
-/** The gradient method on a whole page. `resolution`, in dots per inch, only sizes the undithering. */
+/** The gradient method on a whole page; the bitmap has `height` rows. `resolution`, in dots per inch, only
+ * sizes the window in which undithering looks for halftones: 65 pixels from 300 on, 33 from 150, else 17. */
 TALMIR_API int32_t bi_gradl_do_with_resolution(bi_handle* handle, void* image, int32_t kind, int32_t height,
                                                int32_t width, int32_t resolution, uint8_t* bitmap);
-/** The gradient method on `height` rows of exactly `width` grey bytes: no reader, pre-filter or dropout, but
- * smooth is raised all the same. An empty page succeeds. */
+/** The gradient method on `height` rows of exactly `width` grey bytes, into `height` rows of
+ * (width + 31) / 32 * 4 bytes: no reader, pre-filter or dropout, but smooth is raised all the same. An empty
+ * page succeeds. */
 TALMIR_API int32_t bi_grey_gradl_do(bi_handle* handle, const uint8_t* grey, int32_t height, int32_t width,
                                     uint8_t* bitmap);
 /** The edge-block method; it does not raise smooth. A zone of fewer than 13 rows or columns is cut at Otsu's
@@ -211,9 +214,10 @@ TALMIR_API int32_t bi_gradl_dropout(int32_t mode, bi_line_reader reader, void* i
                                     int32_t x0, int32_t x1, int32_t y0, int32_t y1, uint8_t* bitmap);
 
 /** Delivers the grey zone that a run would binarise, in rows of x1 - x0 bytes: its first `grey_size` bytes.
- * A `grey_size` beyond the zone's fails. `smooth` is used as given, not raised. A page of kind 3 with 2 or
- * more `threads` is read from `source`, which may otherwise be null, and any other through `reader`. A
- * failure leaves `grey` untouched. */
+ * A `grey_size` beyond the zone's fails. `smooth` and `undithering` act as the settings of those names, and
+ * `smooth` is used as given, not raised; `resolution` as in bi_gradl_do_with_resolution. A page of kind 3
+ * with 2 or more `threads` is read from `source`, which may otherwise be null, on at most as many threads as
+ * the zone has rows; any other page is read through `reader`. A failure leaves `grey` untouched. */
 TALMIR_API int32_t bi_color2greybuf(uint8_t smooth, bi_line_reader reader, void* image,
                                     const bi_image_source* source, int32_t kind, int32_t width,
                                     int32_t resolution, int32_t x0, int32_t x1, int32_t y0, int32_t y1,
@@ -572,7 +576,7 @@ TALMIR_API int32_t cropbmp(uint32_t colour, const uint8_t* source, uint32_t heig
                            int32_t bytes_per_line, uint8_t* destination);
 
 /** Paints the dark surround of a page white, in place, and finds the content. type is 1 for grey, 2 for BGR,
- * 3 for RGB, and 4 for four bytes a pixel: one that is left alone, then RGB.
+ * 3 for RGB, and 4 for four bytes a pixel: one that is left alone, then RGB. Any other type fails.
  *
  * The surround starts at edge pixels whose grey value is below dark_threshold, and grows into pixels below
  * grow_threshold that differ from their neighbours by less than max_step; all three compare as signed. Also
@@ -836,8 +840,9 @@ TALMIR_API int32_t patm_set_forward_match(patm_handle* handle, uint8_t percent);
 /** How many pixels may be extra, on the same scale. Default 0; 100 switches the backward test off. */
 TALMIR_API int32_t patm_set_backward_match(patm_handle* handle, uint8_t percent);
 /** Tests the pattern in tiles of this size; 0 (default) is the pattern's own. The width is rounded up to a
- * multiple of 32. Each tile has the tolerances of the whole pattern and may lie one pixel beside the tile
- * before it, which suits a distorted page. The positions found are those at which the last tile fits. */
+ * multiple of 32, so that a width above 65504 becomes 0. Each tile has the tolerances of the whole pattern
+ * and may lie one pixel beside the tile before it, which suits a distorted page. The positions found are
+ * those at which the last tile fits. */
 TALMIR_API int32_t patm_set_tile(patm_handle* handle, uint16_t rows, uint16_t width);
 /** When not 0, other shapes may reach into the pattern's first and last column. Default 0. */
 TALMIR_API int32_t patm_set_kerning(patm_handle* handle, uint16_t flag);
@@ -892,13 +897,16 @@ TALMIR_API int32_t tm_set_no_singleton(tm_handle* handle, uint16_t value);
 /** When not 0, tm_do ERASES the instances that it reports from the page. Default 0. */
 TALMIR_API int32_t tm_set_instances_removal(tm_handle* handle, uint16_t value);
 
-/** Finds the symbols of the page, and edits it in place as the settings say. On a crowded page the smallest
- * components are left out: single pixels from 32000 instances on, and whatever keeps them below 100000. After
- * a failure the handle has no symbols, and the page may have lost its isolated pixels but nothing else. */
+/** Finds the symbols of the page, whose rows are bytes_per_line bytes apart, and edits it in place as the
+ * settings say. On a crowded page the smallest components are left out: single pixels from 32000 instances
+ * on, and whatever keeps them below 100000. After a failure the handle has no symbols, and the page may have
+ * lost its isolated pixels but nothing else. */
 TALMIR_API int32_t tm_do(tm_handle* handle, uint8_t* bits, uint32_t height, uint32_t width,
                          uint32_t bytes_per_line);
 
+/** The number of symbols that the last tm_do found. */
 TALMIR_API int32_t tm_get_nsymbols(const tm_handle* handle, uint32_t* count);
+/** The number of instances in those symbols. */
 TALMIR_API int32_t tm_get_ninstances(const tm_handle* handle, uint32_t* count);
 /** Returns the first symbol, or -1. Symbols come roughly by falling number of instances. */
 TALMIR_API int32_t tm_get_symbol_first(const tm_handle* handle);
@@ -995,6 +1003,7 @@ TALMIR_API int32_t xtr_div_rect(xtr_handle* handle);
 TALMIR_API int32_t xtr_get_rzone_first(const xtr_handle* handle);
 /** Returns the index of the rectangle after `index`, or -1. */
 TALMIR_API int32_t xtr_get_rzone_next(const xtr_handle* handle, int32_t index);
+/** The box of a rectangle. */
 TALMIR_API int32_t xtr_get_rzone_coord(const xtr_handle* handle, uint32_t index, uint16_t* x_min,
                                        uint16_t* x_max, uint16_t* y_min, uint16_t* y_max);
 /** Copies a rectangle as xtr_do_zone copies a zone. */

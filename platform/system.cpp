@@ -9,9 +9,17 @@ namespace platform {
 
 std::string executable_path()
 {
-    char path[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", path, sizeof path);
-    return length > 0 ? std::string(path, length) : std::string();
+    // A link's length is known only once it fits: a result that fills the buffer may have been cut.
+    std::string path(PATH_MAX, '\0');
+    for (;;) {
+        const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
+        if (length <= 0) return {};
+        if (static_cast<size_t>(length) < path.size()) {
+            path.resize(length);
+            return path;
+        }
+        path.resize(2 * path.size());
+    }
 }
 
 std::string host_name()

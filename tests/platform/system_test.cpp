@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 #include <sys/utsname.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 
 namespace platform {
 namespace {
@@ -12,6 +16,19 @@ TEST(System, KnowsTheExecutableAndTheHost)
     utsname names;
     ASSERT_EQ(uname(&names), 0);
     EXPECT_EQ(host_name(), names.nodename);
+}
+
+TEST(System, NamesAnExecutableOnALongPathInFull)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = fs::temp_directory_path() / ("talmir-" + std::to_string(getpid()));
+    const fs::path directory = root / std::string(150, 'a') / std::string(150, 'b') / std::string(150, 'c');
+    fs::create_directories(directory);
+    fs::copy_file(executable_path(), directory / "test_platform");
+    const std::string check = '"' + (directory / "test_platform").string() +
+                              "\" --gtest_filter=System.KnowsTheExecutableAndTheHost";
+    EXPECT_EQ(std::system((check + " >/dev/null").c_str()), 0) << "a path of " << directory.string().size();
+    fs::remove_all(root);
 }
 
 TEST(System, OpensOnlyFiles)

@@ -20,10 +20,11 @@ constexpr int points_per_side_step = 3;
 
 /// A grey image in the coordinates of a stroke: along it and across it.
 struct Tracer {
-    Tracer(const Image& image, Axis axis, int min_length)
+    /// `refusal` is thrown for an image that is not grey.
+    Tracer(const Image& image, Axis axis, int min_length, const char* refusal)
         : pixels(image.grey()), horizontal(axis == Axis::horizontal), min_length(min_length)
     {
-        throw_unless(image.type() == ImageType::grey, "trace_stroke: the image must be grey");
+        throw_unless(image.type() == ImageType::grey, refusal);
     }
 
     int length() const { return horizontal ? pixels.width : pixels.height; }
@@ -141,16 +142,31 @@ private:
     StrokeTrace trace_;
 };
 
+/// What a stroke map refuses, in the words of one of the two operations.
+struct MapRefusals {
+    const char* type;
+    const char* min_length;
+    const char* max_length;
+};
+
+constexpr MapRefusals horizontal_refusals = {
+    "horizontal_stroke_map: the source must be bitonal or grey",
+    "horizontal_stroke_map: min_length must not be negative",
+    "horizontal_stroke_map: max_length must be at least min_length - 1"};
+constexpr MapRefusals vertical_refusals = {"vertical_stroke_map: the source must be bitonal or grey",
+                                           "vertical_stroke_map: min_length must not be negative",
+                                           "vertical_stroke_map: max_length must be at least min_length - 1"};
+
 BasicImage stroke_map(const Image& source, Axis axis, int min_length, int max_length)
 {
+    const MapRefusals& refusals = axis == Axis::horizontal ? horizontal_refusals : vertical_refusals;
     const bool bitonal = source.type() == ImageType::bitonal;
-    throw_unless(bitonal || source.type() == ImageType::grey,
-                 "stroke_map: the source must be bitonal or grey");
-    throw_unless(min_length >= 0, "stroke_map: min_length must not be negative");
-    throw_unless(max_length >= min_length - 1, "stroke_map: max_length must be at least min_length - 1");
+    throw_unless(bitonal || source.type() == ImageType::grey, refusals.type);
+    throw_unless(min_length >= 0, refusals.min_length);
+    throw_unless(max_length >= min_length - 1, refusals.max_length);
     BasicImage expanded;
     if (bitonal) grey_from_bitonal(expanded, source);
-    const Tracer tracer(bitonal ? expanded : source, axis, min_length);
+    const Tracer tracer(bitonal ? expanded : source, axis, min_length, refusals.type);
 
     BasicImage map = BasicImage::uninitialised(format_of(source).as(ImageType::grey));
     map.fill_white();
@@ -165,24 +181,28 @@ BasicImage stroke_map(const Image& source, Axis axis, int min_length, int max_le
 
 int trace_stroke_right(const Image& grey, int min_length, PixelPosition& position, StrokeTrace& trace)
 {
-    return Tracer(grey, Axis::horizontal, min_length).forwards(position, trace);
+    return Tracer(grey, Axis::horizontal, min_length, "trace_stroke_right: the image must be grey")
+        .forwards(position, trace);
 }
 
 int trace_stroke_left(const Image& grey, int min_length, PixelPosition& position, StrokeTrace& trace,
                       int left_limit)
 {
-    return Tracer(grey, Axis::horizontal, min_length).backwards(position, trace, left_limit);
+    return Tracer(grey, Axis::horizontal, min_length, "trace_stroke_left: the image must be grey")
+        .backwards(position, trace, left_limit);
 }
 
 int trace_stroke_down(const Image& grey, int min_length, PixelPosition& position, StrokeTrace& trace)
 {
-    return Tracer(grey, Axis::vertical, min_length).forwards(position, trace);
+    return Tracer(grey, Axis::vertical, min_length, "trace_stroke_down: the image must be grey")
+        .forwards(position, trace);
 }
 
 int trace_stroke_up(const Image& grey, int min_length, PixelPosition& position, StrokeTrace& trace,
                     int top_limit)
 {
-    return Tracer(grey, Axis::vertical, min_length).backwards(position, trace, top_limit);
+    return Tracer(grey, Axis::vertical, min_length, "trace_stroke_up: the image must be grey")
+        .backwards(position, trace, top_limit);
 }
 
 void horizontal_stroke_map(const Image& source, Image& map, int min_length, int max_length)

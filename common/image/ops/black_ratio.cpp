@@ -55,7 +55,8 @@ void binarise_to_black_ratio(Image& image, int sigma, double target)
 bool black_ratio_pass(Image& image, double target, double tolerance, int sigma, int)
 {
     throw_unless(image.type() == ImageType::bitonal, "black_ratio_pass: the image must be bitonal");
-    throw_unless(sigma >= 1, "black_ratio_pass: sigma must be at least 1");
+    // Checked here too, since the blur may come after steps that have changed the image.
+    throw_unless(sigma >= 1 && sigma <= max_filter_reach, "black_ratio_pass: sigma is out of range");
     if (count_black_pixels(image) == 0) return false;
 
     // Each step is kept only while it leaves the ratio on the same side, so the loop cannot swing.

@@ -18,6 +18,15 @@ namespace {
 
 constexpr int delta1_rise = 8;
 
+/// A block's edges are contrasted when their mean range is above the contrast level times such a ratio.
+struct Ratio {
+    int numerator, denominator;
+
+    int of(int level) const { return level * numerator / denominator; }
+};
+constexpr Ratio contrasted{17, 12};
+constexpr Ratio more_contrasted[] = {{5, 3}, {2, 1}};
+
 /// Empties the cells of `grid` whose contrast is not above `limit`.
 GreyPlane above_contrast(ConstGrey grid, ConstGrey contrasts, int limit)
 {
@@ -34,7 +43,7 @@ GreyPlane spread_block_levels(const GradlParams& params, ConstGrey grey, const E
     const int contrast = params.delta1;
     GreyPlane thresholds = block_grid_for(grey);
     smooth_block_grid(blocks.levels, thresholds);
-    GreyPlane strong = above_contrast(thresholds, blocks.contrasts, contrast * 17 / 12);
+    GreyPlane strong = above_contrast(thresholds, blocks.contrasts, contrasted.of(contrast));
     GreyPlane textured = bi_undither_runs(params.delta1, grey, strong);
     fill_gaps_mean8(1, thresholds);
     fill_gaps_mean8(1, strong);
@@ -47,8 +56,8 @@ GreyPlane spread_block_levels(const GradlParams& params, ConstGrey grey, const E
     };
     fill_grid_gaps(params.fill_mean, thresholds);
     raise_to_filled(textured);
-    for (const int limit : {contrast * 5 / 3, contrast * 2}) {
-        const GreyPlane stronger = above_contrast(strong, blocks.contrasts, limit);
+    for (const Ratio ratio : more_contrasted) {
+        const GreyPlane stronger = above_contrast(strong, blocks.contrasts, ratio.of(contrast));
         fill_gaps_mean8(1, stronger);
         raise_to_filled(stronger);
     }

@@ -30,17 +30,17 @@ Sobel border_sobel(ConstGrey grey, int x, int y)
     return {static_cast<int16_t>(across), static_cast<int16_t>(down)};
 }
 
-/// The gradients of the three rows computed last.
+/// The gradients of the `held` rows computed last: three for a pass down the page, or all of them.
 class GradientRing {
 public:
-    explicit GradientRing(ConstGrey grey)
-        : grey_(grey), steps_(6 * size_t(grey.width)), magnitudes_(3, grey.width)
+    explicit GradientRing(ConstGrey grey, int held = 3)
+        : grey_(grey), held_(held), steps_(2 * size_t(held) * grey.width), magnitudes_(held, grey.width)
     {}
 
     GradientRow operator[](int y)
     {
-        int8_t* steps = &steps_[2 * size_t(y % 3) * grey_.width];
-        return {steps, steps + grey_.width, magnitudes_.row(y % 3)};
+        int8_t* steps = &steps_[2 * size_t(y % held_) * grey_.width];
+        return {steps, steps + grey_.width, magnitudes_.row(y % held_)};
     }
 
     GradientRow sobel_gradients(int y)
@@ -56,6 +56,7 @@ public:
 
 private:
     ConstGrey grey_;
+    int held_;
     Buffer<int8_t> steps_;
     GreyPlane magnitudes_;
 };
@@ -78,6 +79,35 @@ struct EdgeLevels {
     double scale = 1;  ///< Multiplies the magnitudes.
 };
 
+/// Sorts the ridge pixels of each row by magnitude, into those through which an edge can be followed and
+/// those at which one starts, and then grows the edges.
+class RidgeSorter {
+public:
+    RidgeSorter(ConstGrey grey, const EdgeLevels& levels)
+        : low_(GreyPlane::filled(1, grey.width, levels.low)),
+          below_high_(GreyPlane::filled(1, grey.width, std::max<uint8_t>(levels.high, 1) - 1)),
+          followed_(BitPlane::filled(grey.height, grey.width, 0)),
+          // Otherwise every pixel that could be followed starts an edge anyway.
+          grows_(levels.high > levels.low + 1)
+    {}
+
+    void sort_row(const uint8_t* ridge, int y, Bitmap edges) const
+    {
+        pack_below(low_.data, edges.width, ridge, followed_.row(y));
+        pack_below(below_high_.data, edges.width, ridge, edges.row(y));
+    }
+
+    void grow(Bitmap edges) const
+    {
+        if (grows_) edge_hysteresis(followed_, edges);
+    }
+
+private:
+    GreyPlane low_, below_high_;
+    BitPlane followed_;
+    bool grows_;
+};
+
 EdgeMask find_edges(ConstGrey grey, const EdgeLevels& levels)
 {
     std::array<uint8_t, full_magnitude + 1> scaled;
@@ -87,9 +117,7 @@ EdgeMask find_edges(ConstGrey grey, const EdgeLevels& levels)
 
     GradientRing ring(grey);
     const GreyPlane ridge = GreyPlane::filled(1, grey.width, 0);
-    const GreyPlane low = GreyPlane::filled(1, grey.width, levels.low);
-    const GreyPlane below_high = GreyPlane::filled(1, grey.width, std::max<uint8_t>(levels.high, 1) - 1);
-    BitPlane followed = BitPlane::filled(grey.height, grey.width, 0);
+    const RidgeSorter sorter(grey, levels);
     EdgeMask mask{BitPlane::filled(grey.height, grey.width, 0)};
 
     for (int newest = 0; newest < grey.height - 1; ++newest) {
@@ -99,12 +127,22 @@ EdgeMask find_edges(ConstGrey grey, const EdgeLevels& levels)
         if (y < 1) continue;
         const RowTriple around{ring[y - 1].magnitudes, ring[y].magnitudes, magnitudes};
         mask.candidates += edge_nonmax_row(around, ring[y], grey.width, levels.ridge, ridge.data);
-        pack_below(low.data, grey.width, ridge.data, followed.row(y));
-        pack_below(below_high.data, grey.width, ridge.data, mask.edges.row(y));
+        sorter.sort_row(ridge.data, y, mask.edges);
     }
-    // Otherwise every pixel that could be followed starts an edge anyway.
-    if (levels.high > levels.low + 1) edge_hysteresis(followed, mask.edges);
+    sorter.grow(mask.edges);
     return mask;
+}
+
+/// The ridges of a page whose gradients are all held, row by row into `ridges`; returns their number.
+int64_t edge_nonmax_whole(GradientRing& gradients, uint8_t low, Grey ridges)
+{
+    int64_t candidates = 0;
+    for (int y = 1; y < ridges.height - 2; ++y) {
+        const RowTriple around{gradients[y - 1].magnitudes, gradients[y].magnitudes,
+                               gradients[y + 1].magnitudes};
+        candidates += edge_nonmax_row(around, gradients[y], ridges.width, low, ridges.row(y));
+    }
+    return candidates;
 }
 
 uint8_t smoothed_border_pixel(ConstGrey src, int x, int y)
@@ -151,8 +189,18 @@ EdgeMask gradl_edge_mask(ConstGrey grey, GradlParams& params)
 
 EdgeMask edge_mask_whole(ConstGrey grey, uint8_t low, uint8_t high)
 {
-    GradlParams params{.delta1 = high, .delta2 = low};
-    return gradl_edge_mask(grey, params);
+    EdgeMask mask{BitPlane::filled(grey.height, grey.width, 0)};
+    if (grey.height < min_side || grey.width < min_side) return mask;
+
+    GradientRing gradients(grey, grey.height);
+    for (int y = 0; y < grey.height; ++y) gradients.sobel_gradients(y);
+    const GreyPlane ridges = GreyPlane::filled(grey.height, grey.width, 0);
+    mask.candidates = edge_nonmax_whole(gradients, low, ridges);
+
+    const RidgeSorter sorter(grey, {low, low, high});
+    for (int y = 0; y < grey.height; ++y) sorter.sort_row(ridges.row(y), y, mask.edges);
+    sorter.grow(mask.edges);
+    return mask;
 }
 
 void bi_smooth3x3(ConstGrey src, Grey dst)

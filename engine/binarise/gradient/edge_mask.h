@@ -16,7 +16,7 @@ struct EdgeMask {
 /// The edges of a band. With `Normalisation::lower_levels` the lowered levels are stored in `params`.
 EdgeMask gradl_edge_mask(ConstGrey grey, GradlParams& params);
 
-/// The same without smoothing and normalisation.
+/// The same without smoothing and normalisation, from gradients held for the whole page at once.
 EdgeMask edge_mask_whole(ConstGrey grey, uint8_t low, uint8_t high);
 
 /// Smooths with the weights 1 2 1 in both directions; at the border, with those that remain.

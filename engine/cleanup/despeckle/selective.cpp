@@ -21,6 +21,8 @@ constexpr int sample_step = 8;
 constexpr int sliver_radius = 4;
 constexpr int sampled_fringe = 16;
 constexpr int pixelwise_fringe = 9;
+/// The statistics keep the sums at the first and at the last line of each group of this many.
+constexpr int grid_group = 8;
 
 BasicImage white_mask(const common::Image& page)
 {
@@ -64,7 +66,7 @@ struct GridInterval {
           length(static_cast<int>(pixels.length()))
     {}
 
-    static int cell_of(int line) { return line / 8 * 2 + (line % 8 != 0); }
+    static int cell_of(int line) { return line / grid_group * 2 + (line % grid_group != 0); }
 
     int before, last, length;
 };

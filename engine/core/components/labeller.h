@@ -60,7 +60,7 @@ public:
     /// Takes row `y`, which follows the row before it. Returns 0, or -1 after reporting that memory ran out.
     int add_row(int y, RowRuns runs)
     {
-        if (reporting_out_of_memory(log_, code_no_list_item, [&] { join_row_runs(y, runs); }) < 0) {
+        if (reporting_out_of_memory(log_, code_no_list_item, [&] { label_row_runs(y, runs); }) < 0) {
             return report_failure(log_, code_joining_failed);
         }
         if (reporting_out_of_memory(log_, code_no_list_item, [&] { close_components(y); }) < 0) {
@@ -130,7 +130,7 @@ private:
         policy_.add(std::as_const(slot.component), slot.gathered, added, contact);
     }
 
-    void join_row_runs(int y, RowRuns runs)
+    void label_row_runs(int y, RowRuns runs)
     {
         const LabelledRun* above = above_.data();
         const LabelledRun* last_joined = nullptr;

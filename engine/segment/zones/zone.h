@@ -4,10 +4,14 @@
 #include <vector>
 
 #include "engine/core/components/zones.h"
+#include "engine/core/raster/row_runs.h"
 
 namespace talmir {
 
 using xside = Segment;
+
+/// The order in which the bounds of a zone's spans are kept.
+inline constexpr auto compare_bounds = compare_ints_ascending;
 
 /// The largest coordinate of a side.
 inline constexpr int max_side_coordinate = INT16_MAX;

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <numeric>
 
 #include "common/image/filters/convolution.h"
 #include "common/image/filters/grey_filters.h"
@@ -24,6 +25,15 @@ TEST(Kernels, HaveTheirKnownWeights)
                 ElementsAre(near({0.000273}), near({0.105383}), near({0.774752}), testing::_, testing::_));
     EXPECT_THAT(row, ElementsAre(near({0.007532, 0.035128, 0.110349, 0.215617, 0.258251, 0.215617, 0.110349,
                                        0.035128, 0.007532})));
+
+    make_gaussian_kernel(column, row, 4);
+    EXPECT_THAT(row, ElementsAre(near({0.008936, 0.026346, 0.065775, 0.121744, 0.175702, 0.193688, 0.175702,
+                                       0.121744, 0.065775, 0.026346, 0.008936})));
+    EXPECT_NEAR(std::accumulate(row[0].begin(), row[0].end(), 0.0), 0.990694, 1e-6);
+    make_gaussian_kernel(column, row, 3);
+    EXPECT_EQ(column.size(), 9);
+    EXPECT_NEAR(std::accumulate(row[0].begin(), row[0].end(), 0.0), 0.995502, 1e-6);
+    EXPECT_NEAR(fast_exp(0), 0.9710078, 1e-7);
 
     make_gaussian_kernel_2d(square, 1);
     ASSERT_EQ(square.size(), 5);
@@ -96,6 +106,21 @@ TEST(Convolution, SmoothsBlackAgainstAWhiteOutside)
     }
 }
 
+TEST(Convolution, TruncatesEachTapOfAColumnKernel)
+{
+    Kernel column, row;
+    make_gaussian_kernel(column, row, 3);
+    BasicImage black = blank(25, 25, grey), dot = uniform(25, 25, 255), scratch = black;
+    convolve_with_kernel(black, scratch, column, 255);
+    EXPECT_EQ(scratch.get_pixel(12, 12), 0);
+    dot.set_pixel(12, 12, 0);
+    convolve_with_kernel(dot, scratch, column, 255);
+    EXPECT_EQ(scratch.get_pixel(12, 12), 189);
+    convolve_with_kernel(scratch, dot, row, 255);
+    const std::vector<uint32_t> middle = values_of(dot)[12];
+    EXPECT_THAT(std::vector(&middle[10], &middle[15]), ElementsAre(247, 240, 237, 240, 247));
+}
+
 TEST(Blurs, SpreadInkAlongTheirOwnAxes)
 {
     const BasicImage dot = drawn({".....", "..#..", "....."});
@@ -115,6 +140,9 @@ TEST(Blurs, SpreadInkAlongTheirOwnAxes)
 
 TEST(Matrices, AreConvolvedWithTheKernelTurned)
 {
+    Matrix centre;
+    convolve_matrix(centre, {{1}}, {{1, 2, 3}});
+    EXPECT_EQ(centre, (Matrix{{2}}));
     Matrix out = {{9}};
     convolve_matrix(out, {{1, 0, 0}}, {{1, 2, 3}});
     EXPECT_EQ(out, (Matrix{{2, 3, 0}}));
@@ -173,6 +201,12 @@ TEST(Lanczos, HasItsKnownResponse)
     EXPECT_THAT(std::vector(&third[2], &third[6]), ElementsAre(47, 72, 102, 44));
     EXPECT_EQ(values_of(*resize_lanczos2_to_grey(image_of({{1, 2}, {3, 4}}), 6, 3)),
               (Values{{1, 1, 1, 2, 2, 2}, {3, 3, 3, 4, 4, 4}, {3, 3, 3, 4, 4, 4}}));
+    // Down a column the taps are still those of the width's ratio, 1 here: -2 to 2, without the lobes at 3.
+    const BasicImage column = generated_image({24, 3, grey}, [](int, int y) { return y == 12 ? 250 : 50; });
+    const Values rows = values_of(*resize_lanczos2_to_grey(column, 3, 12));
+    EXPECT_THAT(std::vector(&rows[4], &rows[8]),
+                ElementsAre(testing::Each(testing::AnyOf(49, 50)), testing::Each(103), testing::Each(103),
+                            testing::Each(testing::AnyOf(49, 50))));
     EXPECT_THAT(values_of(*resize_lanczos2_to_grey(uniform(30, 30, 200), 7, 11)),
                 testing::Each(testing::Each(testing::AnyOf(199, 200))));
 }

@@ -93,11 +93,17 @@ TEST(Measures, RefuseAnotherTypeByName)
 {
     const BasicImage bits = blank(2, 2), levels = blank(2, 2, grey);
     Box2d box;
+    BasicImage map;
+    PixelPosition position{0, 0};
+    StrokeTrace trace;
     const std::pair<std::function<void()>, const char*> cases[] = {
         {[&] { black_bounding_box(levels, box); }, "black_bounding_box:"},
         {[&] { black_moments(levels); }, "black_moments:"},
         {[&] { within_dilation_distance(bits, levels, 1); }, "within_dilation_distance:"},
         {[&] { grown_mismatch_count(bits, bits, nullptr, &levels); }, "grown_mismatch_count:"},
+        {[&] { vertical_stroke_map(levels, map, 5, 3); }, "vertical_stroke_map: max_length"},
+        {[&] { horizontal_stroke_map(blank(2, 2, rgb), map, 5, 9); }, "horizontal_stroke_map:"},
+        {[&] { trace_stroke_up(bits, 2, position, trace, 0); }, "trace_stroke_up:"},
     };
     for (const auto& [call, name] : cases) EXPECT_THAT(thrown_by(call), testing::StartsWith(name));
 }

@@ -7,6 +7,7 @@
 #include "common/image/ops/morphology.h"
 #include "common/image/ops/paste.h"
 #include "common/image/ops/rearrange.h"
+#include "engine/core/raster/bits.h"
 #include "tests/common/image/images.h"
 
 namespace common::test {
@@ -205,6 +206,30 @@ TEST(Rearrange, TurnsShiftsAndSplits)
     EXPECT_THAT(thrown_by([&] { split_into_rows(image, parts, 0); }), HasSubstr("n must"));
 }
 
+TEST(Morphology, SeesWhiteOutsideTheImageAndKeepsThePaddingWhite)
+{
+    Random random(3);
+    for (int round = 0; round < 40; ++round) {
+        const int height = random.between(1, 9), width = random.between(1, round < 20 ? 40 : 150);
+        const int density = random.between(5, 95);
+        const BasicImage source =
+            generated_image({height, width, bitonal}, [&](int, int) { return random.chance(density); });
+        for (const bool dilating : {true, false}) {
+            const BasicImage expected = generated_image(format_of(source), [&](int x, int y) {
+                int black = 0;
+                for_each_position({x - 1, x + 2, y - 1, y + 2}, [&](int i, int j) {
+                    black += source.bounds().contains(i, j) && source.get_pixel(i, j);
+                });
+                return dilating ? black > 0 : black == 9;
+            });
+            BasicImage image = source;
+            dilating ? dilate_bitonal_3x3(image) : erode_bitonal_3x3(image);
+            ASSERT_EQ(values_of(image), values_of(expected)) << round;
+            ASSERT_EQ(count_black_pixels(image), talmir::count_span(image.data(), 0, 8 * image.byte_size()));
+        }
+    }
+}
+
 TEST(Morphology, SeesWhiteOutsideTheImage)
 {
     BasicImage image = blank(3, 4);
@@ -238,6 +263,11 @@ TEST(BlackRatio, StepsThenBlursTowardsTheTarget)
     EXPECT_TRUE(black_ratio_pass(image, 2, 0.01, 2));
     EXPECT_EQ(count_black_pixels(image), 2500);
     EXPECT_FALSE(black_ratio_pass(white, 0.5, 0.01, 2));
+    for (const int sigma : {0, INT_MAX}) {
+        EXPECT_EQ(thrown_by([&] { black_ratio_pass(image, 0.1, 0.01, sigma); }),
+                  "black_ratio_pass: sigma is out of range");
+        EXPECT_EQ(count_black_pixels(image), 2500);
+    }
 }
 
 }  // namespace

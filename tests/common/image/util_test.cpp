@@ -13,10 +13,13 @@ namespace {
 
 TEST(RandomGenerator, GivesItsKnownSequences)
 {
-    RandomGenerator zero, one(1), coin;
-    RandomRange range(10, 1010, 5);
+    RandomGenerator zero, one(1), counting(1), coin;
+    RandomRange range(10, 1010, 5), weights(0, 1000, 5), nothing;
     for (const int draw : {0, 21468, 9988, 22117, 3498}) EXPECT_EQ(zero.draw(), draw);
+    for (const int draw : {16838, 5758, 10113, 17515, 31051}) EXPECT_EQ(counting.draw(), draw);
     for (const int draw : {647, 459, 616}) EXPECT_EQ(range.draw(), draw);
+    for (const int draw : {637, 449, 606}) EXPECT_EQ(weights.draw(), draw);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(nothing.draw(), 0);
     for (const bool heads : {true, true, false}) EXPECT_EQ(coin.chance(0.5f), heads);
     EXPECT_EQ(RandomGenerator(one).draw30(), 551753342);
     EXPECT_EQ(RandomGenerator(one).draw_below(1000), 342);
@@ -57,6 +60,7 @@ TEST(Utf8, RefusesMalformedTextButTestsOnlyStructure)
         EXPECT_EQ(out, u"ab");
         EXPECT_EQ(is_valid_utf8(c.first.c_str()), c.second);
     }
+    EXPECT_TRUE(is_valid_utf8("\xF4\x90\x80\x80") && is_valid_utf8("") && !is_valid_utf8("\xBF"));
 }
 
 TEST(Utf8, ConsumesOnlyAWholeByteOrderMark)
@@ -136,6 +140,7 @@ TEST_F(FileSearch, TriesBothNamesInEachDirectory)
 TEST_F(FileSearch, NamesAndOpensFiles)
 {
     EXPECT_EQ(uniquify_file_name(root / "p.png"), root / "p.png");
+    EXPECT_EQ(uniquify_file_name(touch("b")), root / "b.1");
     touch("p.1.png");
     EXPECT_EQ(uniquify_file_name(touch("p.png")), root / "p.2.png");
     std::FILE* file = open_file_wide(utf8_to_wstring(touch("caf\xC3\xA9").string()), "rb");

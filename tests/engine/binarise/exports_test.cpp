@@ -115,6 +115,17 @@ TEST(BinariseHandle, SmoothRisesWithEveryRunButTheEdgeBlockOnes)
     EXPECT_EQ(setting(handle, bi_get_smooth), 254);
     bi_thresh_do(h, nullptr, 4, 1, 0, 1, 0, 1, bits);
     EXPECT_EQ(setting(handle, bi_get_smooth), 255);
+
+    // Refused for want of a reader, or of the page that threaded colour runs read.
+    const Handle readerless = new_handle(nullptr);
+    bi_handle* r = readerless.get();
+    bi_set_smooth(r, 6);
+    EXPECT_EQ(bi_gradl_do(r, nullptr, grey_kind, 1, 0, 1, 0, 1, bits), -1);
+    EXPECT_EQ(bi_thresh_do(r, nullptr, rgb_kind, 1, 0, 1, 0, 1, bits), -1);
+    bi_set_nb_threads(r, 2);
+    EXPECT_EQ(bi_gradl_do(r, nullptr, rgb_kind, 1, 0, 1, 0, 1, bits), -1);
+    EXPECT_EQ(bi_grey_gradl_do(r, nullptr, 3, 0, nullptr), 0);
+    EXPECT_EQ(setting(readerless, bi_get_smooth), 14);
 }
 
 TEST(BinariseHandle, ABadDebugFolderKeepsTheOldOneAndStartsNoRun)

@@ -227,14 +227,18 @@ TEST(Gradient, EdgesFollowTheModelOnEveryTarget)
         SCOPED_TRACE(round);
         const GreyPlane page = random_scan(random, random.between(4, 50), random.between(4, 210));
         const GradlParams params = random_params(random);
-        GradlParams modelled = params;
+        GradlParams modelled = params, plain{.delta1 = params.delta1, .delta2 = params.delta2};
         const NaiveEdges expected = naive_edges(Field::of(page), modelled);
+        const NaiveEdges expected_plain = naive_edges(Field::of(page), plain);
         on_every_target([&] {
             GradlParams used = params;
             const EdgeMask mask = gradl_edge_mask(page, used);
             EXPECT_TRUE(same_pixels(mask.edges, bitmap_of(expected.edges)));
             EXPECT_EQ(mask.candidates, expected.candidates);
             EXPECT_EQ(std::pair(used.delta1, used.delta2), std::pair(modelled.delta1, modelled.delta2));
+            const EdgeMask whole = edge_mask_whole(page, params.delta2, params.delta1);
+            EXPECT_TRUE(same_pixels(whole.edges, bitmap_of(expected_plain.edges)));
+            EXPECT_EQ(whole.candidates, expected_plain.candidates);
         });
     }
 }

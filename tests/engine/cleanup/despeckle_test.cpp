@@ -2,9 +2,12 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "tests/engine/cleanup/models.h"
 #include "tests/support/allocation_probe.h"
 #include "tests/support/page_generator.h"
+#include "tests/support/refusals.h"
 
 namespace talmir::test {
 namespace {
@@ -28,6 +31,11 @@ TEST(Despeckle, ErasesSmallComponentsUnlessTheyAreNearALargeOne)
 }
 
 using Question = std::array<uint32_t, 3>;
+
+int32_t erase_tiny(void*, uint32_t, uint32_t, uint32_t pixels)
+{
+    return pixels < 4;
+}
 
 /// Erases single pixels and what is higher than 3, and answers 2 otherwise.
 int32_t noting_filter(void* context, uint32_t height, uint32_t width, uint32_t pixels)
@@ -81,6 +89,47 @@ TEST(Despeckle, ATallTextPageNeedsLittleMemory)
     const BitPlane page(30 * strip.height, strip.width);
     for (int y = 0; y < page.height; y += strip.height) copy_rows(strip, page.rows(y, y + strip.height));
     EXPECT_LT(peak_heap_of([&] { despeckl_mem(PAGE_ARGUMENTS(page), 8); }), 200'000);
+}
+
+/// Whether `page` is `original` without some of the components that `erasable` selects, each one whole.
+testing::AssertionResult lacks_only_whole(ConstBitmap page, ConstBitmap original,
+                                          const std::function<bool(const Blob&)>& erasable)
+{
+    if (!same_bytes(both(page, original), page)) return testing::AssertionFailure() << "pixels were added";
+    for (const Blob& blob : blobs_of(original)) {
+        const auto kept =
+            std::ranges::count_if(blob.pixels, [&](Pixel p) { return black_at(page, p.x, p.y); });
+        if (kept == std::ssize(blob.pixels) || (kept == 0 && erasable(blob))) continue;
+        return testing::AssertionFailure()
+               << "the component at " << blob.pixels[0].x << ", " << blob.pixels[0].y << " lost "
+               << std::ssize(blob.pixels) - kept << " of its " << blob.pixels.size() << " pixels";
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST(Despeckle, WithoutMemoryTheStreamingOnesLoseOnlyWholeSpeckles)
+{
+    // The labeller's lists grow where the page gets crowded, after it has erased the speckles above.
+    Random random(3);
+    const BitPlane sparse = random_bitmap(random, 80, 90, 2), crowded = random_bitmap(random, 80, 90, 35);
+    const BitPlane original =
+        redrawn(sparse, [&](int x, int y) { return black_at(y < 30 ? sparse : crowded, x, y); });
+    const auto is_small = [](const Blob& blob) { return blob.pixels.size() < 4; };
+    const std::function<int(Bitmap)> calls[] = {
+        [](Bitmap p) { return despeckl_mem(PAGE_ARGUMENTS(p), 3); },
+        [](Bitmap p) { return despeckl_cb_mem(PAGE_ARGUMENTS(p), erase_tiny, nullptr); },
+    };
+    for (const auto& call : calls) {
+        const BitPlane done = copy(original);
+        ASSERT_EQ(call(done), 0);
+        ASSERT_TRUE(same_bytes(done, without_blobs(original, is_small)));
+        for_each_refusal([&](Refusal& refusal) {
+            const BitPlane page = copy(original);
+            const int status = refusal.during([&] { return call(page); });
+            EXPECT_EQ(status, refusal.happened() ? -1 : 0);
+            EXPECT_TRUE(lacks_only_whole(page, original, is_small));
+        });
+    }
 }
 
 TEST(ShapeFilter, JudgesComponentsWithTheirOnePixelGapsClosed)

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/cleanup/lines/line_removal.h"
@@ -8,6 +9,7 @@
 #include "talmir.h"
 #include "tests/engine/cleanup/models.h"
 #include "tests/support/allocation_probe.h"
+#include "tests/support/page_generator.h"
 
 namespace talmir::test {
 namespace {
@@ -139,6 +141,20 @@ TEST(LineRemoval, NeedsAtMostFourPagesOfMemory)
     });
     lrm_exit(handle);
     EXPECT_LE(peak, 4 * page.size_bytes());
+
+    const BitPlane text = draw_bitonal_page();
+    const auto with_handle = [](Bitmap p, int32_t (*run)(lrm_handle*)) {
+        lrm_handle* on_text = lrm_init_mem(PAGE_ARGUMENTS(p));
+        run(on_text);
+        lrm_exit(on_text);
+    };
+    const std::function<void(Bitmap)> calls[] = {
+        [&](Bitmap p) { with_handle(p, lrm_do_horz); },
+        [&](Bitmap p) { with_handle(p, lrm_do_vert); },
+        [](Bitmap p) { linerm_h(PAGE_ARGUMENTS(p), 16, 128, 2, 64, 2, 1); },
+        [](Bitmap p) { linerm_v(PAGE_ARGUMENTS(p), 16, 128, 2, 64, 2, 1); },
+    };
+    for (const auto& call : calls) EXPECT_LE(peak_heap_of([&] { call(text); }), 4 * text.size_bytes());
 }
 
 TEST(LineRemoval, CountsBlackPixelsUpToALimit)

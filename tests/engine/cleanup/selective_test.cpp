@@ -76,6 +76,24 @@ TEST(SelectiveDespeckle, ErasesSpecklesOnlyInsideTheMask)
     }
 }
 
+TEST(SelectiveDespeckle, ClearsAFieldOfDotsAndSparesLoneOnes)
+{
+    BitPlane page = BitPlane::filled(400, 300, 0);
+    for (int y = 1; y < 150; y += 3) {
+        for (int x = 1; x < page.width; x += 3) set_pixel(page, x, y, true);
+    }
+    const Pixel lone[] = {{40, 280}, {160, 290}, {280, 395}, {100, 399}};
+    for (const Pixel p : lone) set_pixel(page, p.x, p.y, true);
+
+    BitPlane expected = BitPlane::filled(400, 300, 0);
+    for (const Pixel p : lone) set_pixel(expected, p.x, p.y, true);
+    BitPlane unmarked = copy(page);
+    ASSERT_EQ(despeckl_selective(PAGE_ARGUMENTS(unmarked), 300, 4, 150), 0);
+    EXPECT_TRUE(same_bytes(unmarked, page));
+    ASSERT_EQ(despeckl_selective(PAGE_ARGUMENTS(page), 300, 4, 15), 0);
+    EXPECT_TRUE(same_bytes(page, expected));
+}
+
 TEST(SelectiveDespeckle, TheSlowerMasksJudgeEveryPixel)
 {
     Random random(2);

@@ -2,6 +2,7 @@
 
 #include "talmir.h"
 #include "tests/engine/geometry/deskew/progress_log.h"
+#include "tests/support/allocation_probe.h"
 #include "tests/support/pictures.h"
 #include "tests/support/refusals.h"
 #include "tests/support/targets.h"
@@ -164,6 +165,25 @@ TEST(ThreeShears, OnlyACallThatWillSucceedTouchesTheBufferOrReportsProgress)
 
     EXPECT_EQ(calls(-96, 1, 20, 0), (ProgressCalls{{0, 4}, {1, 4}, {2, 4}, {3, 4}, {4, 4}}));
     EXPECT_EQ(buffer[0], (0xFF + 7) / 2) << "the edge of the page is mixed with white";
+}
+
+TEST(ThreeShears, AnA4PageTurnsInItsOwnBufferWithLittleMoreMemory)
+{
+    constexpr int height = 3508, width = 2480;
+    for (const int size : {1, 4}) {
+        for (const int slope : {96, -96}) {
+            int32_t out_height = 0, out_width = 0;
+            ASSERT_EQ(skrotdim(slope, 512, height, width, &out_height, &out_width), 0);
+            const GreyPlane buffer = GreyPlane::filled(out_height, out_width * size, 0x6C);
+            int status = -1;
+            const int64_t peak = peak_heap_of([&] {
+                status = skrotimg_mem(slope, 512, size, buffer.data, height, width, out_height, out_width,
+                                      nullptr);
+            });
+            EXPECT_EQ(status, 0);
+            EXPECT_LT(peak, 1'000'000) << "size " << size << ", slope " << slope;
+        }
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "engine/core/grey/luma.h"
 #include "engine/geometry/skew/profile.h"
+#include "tests/support/allocation_probe.h"
 #include "tests/support/page_generator.h"
 #include "tests/support/pictures.h"
 #include "tests/support/refusals.h"
@@ -141,12 +142,49 @@ TEST(Skew, FindsTheSlopeOfTextOnEveryTarget)
     }
 }
 
-TEST(Skew, AnEvenToneHasNoSlope)
+// Without the rule, the slightly darker vertical cells of white paper make a white A4 page lean.
+TEST(Skew, AnEvenToneHasNoSlopeAndIsReadAsAnyOther)
 {
-    for (const uint8_t tone : {255, 90}) {
-        const GreyPlane page = GreyPlane::filled(500, 350, tone);
+    const struct {
+        int32_t type, height, width;
+        uint8_t tone;
+        bool striped;  ///< Columns of the tone and of black by turns, so that only the cells are even.
+    } cases[] = {{1, 3508, 2480, 255, false}, {3, 3508, 2480, 255, false}, {2, 500, 350, 90, false},
+                 {1, 701, 390, 200, true},    {1, 15, 333, 255, false},    {3, 1, 40, 255, false}};
+    for (const auto& c : cases) {
+        const int size = c.type == 1 ? 1 : 3;
+        GreyPlane page = GreyPlane::filled(c.height, c.width * size, c.tone);
+        if (c.striped) {
+            for (int y = 0; y < c.height; ++y) {
+                for (int x = 1; x < c.width; x += 2) page.row(y)[x] = 0;
+            }
+        }
         Host host{page};
-        EXPECT_EQ(detect_skew(StreamedPage{Host::read, &host, PixelKind::grey, 500, 350}).slope, 0);
+        int32_t angle = 7, denominator = 7;
+        ASSERT_EQ(sk_color_mem(Host::read, &host, c.type, c.height, c.width, &angle, &denominator), 0);
+        EXPECT_EQ(std::pair(angle, denominator), std::pair(0, 512)) << c.height << " x " << c.width;
+        EXPECT_EQ(host.calls[0], (c.height >= 2) + (c.height >= 16));
+        EXPECT_EQ(host.calls[0] + host.calls[1], c.height / 2 * 2 + c.height / 16 * 16);
+    }
+}
+
+TEST(Skew, AnA4PageNeedsLittleMemory)
+{
+    constexpr int height = 3508, width = 2480;
+    constexpr int64_t limit = 4'000'000;
+    const BitPlane bits = BitPlane::filled(height, width, 0x35);
+    int32_t angle, denominator, out_height, out_width;
+    EXPECT_LT(peak_heap_of([&] {
+                  skbitmap_mem(bits.data, height, width, bits.stride, &angle, &denominator, &out_height,
+                               &out_width);
+              }),
+              limit);
+    for (const int32_t type : {1, 3}) {
+        const GreyPlane page = GreyPlane::filled(height, width * (type == 1 ? 1 : 3), 0xB4);
+        Host host{page};
+        EXPECT_LT(
+            peak_heap_of([&] { sk_color_mem(Host::read, &host, type, height, width, &angle, &denominator); }),
+            limit);
     }
 }
 

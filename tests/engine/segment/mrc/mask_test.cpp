@@ -53,6 +53,17 @@ TEST(MrcMask, IsolatedPixelsStayOnlyInTheOuterRowsAndBytes)
     set_pixel(expected, 22, 2, false);
     mrc_remove_isolated_pixels(page, cleaned);
     EXPECT_EQ(drawing_of(cleaned), drawing_of(expected));
+
+    // Column 19 ends a row of 20 pixels in a middle byte; the padding bit beside it is a neighbour.
+    for (const bool padding_set : {false, true}) {
+        BitPlane lone = BitPlane::filled(3, 20, 0);
+        set_black(lone.row(1), 19);
+        if (padding_set) set_black(lone.row(0), 20);
+        const BitPlane out = BitPlane::blank_like(lone);
+        mrc_remove_isolated_pixels(lone, out);
+        EXPECT_EQ(black_at(out, 19, 1), padding_set);
+        EXPECT_TRUE(same_pixels(with_padding(out.rows(0, 1)), with_padding(lone.rows(0, 1))));
+    }
 }
 
 TEST(MrcMask, RescalingInterpolatesAndGivesTiesToBlack)
@@ -113,7 +124,14 @@ struct Verdict {
                 whole.push_back(grey.row(y)[x]);
                 if (!edge) interior.push_back(whole.back());
                 if (edge && around >= 0) ring.push_back(around);
-                roughness += roughness_at(grey, x, y);
+                for (const int step : {-1, 1}) {
+                    int sum = 0, count = 0;
+                    for (const auto [dx, dy] : {std::pair{step, 0}, {0, step}, {step, step}}) {
+                        if (!grey.bounds().contains(x + dx, y + dy)) continue;
+                        sum += grey.row(y + dy)[x + dx], ++count;
+                    }
+                    if (count) roughness += (sum / count - whole.back()) * (sum / count - whole.back());
+                }
             }
         }
         const double pixels = whole.size();
@@ -142,40 +160,82 @@ struct Verdict {
     double unevenness, roughness = 0;
 };
 
+TEST(MrcComponents, TheRingMeanCountsEachBorderPixelOfTheClippedWindowOnce)
+{
+    Random random(3);
+    for (int round = 0; round < 200; ++round) {
+        const GreyPlane grey = random_plane<8>(random, random.between(1, 12), random.between(1, 40));
+        const BitPlane sample = random_bitmap(random, grey.height, grey.width, random.between(0, 90));
+        for (int i = 0; i < grey.height * grey.width; ++i) {
+            const int x = i % grey.width, y = i / grey.width;
+            const Rect window = intersected({x - 2, x + 3, y - 2, y + 3}, grey.bounds());
+            int sum = 0, count = 0;
+            for (int v = window.y0; v < window.y1; ++v) {
+                for (int u = window.x0; u < window.x1; ++u) {
+                    const bool border =
+                        v == window.y0 || v == window.y1 - 1 || u == window.x0 || u == window.x1 - 1;
+                    if (border && !black_at(sample, u, v)) sum += grey.row(v)[u], ++count;
+                }
+            }
+            ASSERT_EQ(mrc_neighbour_mean(grey, sample, x, y), count ? sum / count : -1) << x << ", " << y;
+        }
+    }
+}
+
+/// Checks the turning points of the contrast test on every component of `bitmap`; returns how many it judged.
+int check_contrast_limits(ConstBitmap bitmap, ConstGrey grey)
+{
+    const BitPlane sample = BitPlane::blank_like(bitmap);
+    dilate_bits_3x3(bitmap, sample);
+    int judged = 0;
+    const auto check = [&](const Component&, const ComponentRuns& runs) {
+        const Verdict verdict(runs, bitmap, sample, grey);
+        const auto rejects = [&](int min_contrast, int photo) {
+            return ContrastTest({min_contrast, photo, 900, 1100, 128}, grey, bitmap, sample)
+                .mrc_contrast_test(runs);
+        };
+        EXPECT_FALSE(rejects(0, 0));
+        if (verdict.contrast < 1) {
+            EXPECT_TRUE(rejects(1, INT_MAX));
+            return;
+        }
+        const int photo = static_cast<int>(std::ceil(verdict.unevenness / verdict.roughness));
+        EXPECT_FALSE(rejects(verdict.contrast, photo));
+        EXPECT_TRUE(rejects(verdict.contrast + 1, photo));
+        EXPECT_TRUE(rejects(verdict.contrast, photo - 1));
+        ++judged;
+    };
+    for_each_component(nullptr, bitmap, bitmap.bounds(), Colour::black, check);
+    return judged;
+}
+
 TEST(MrcComponents, TheContrastTestTurnsExactlyAtItsLimits)
 {
     Random random(2);
     int judged = 0;
     for (int round = 0; round < 60; ++round) {
         const BitPlane bitmap = random_shapes(random, random.between(1, 30), random.between(1, 80));
-        const BitPlane sample = BitPlane::blank_like(bitmap);
-        dilate_bits_3x3(bitmap, sample);
         const GreyPlane grey(bitmap.height, bitmap.width);
         for (int i = 0; i < grey.height * grey.width; ++i) {
             grey.data[i] =
                 random.between(0, 100) + (black_at(bitmap, i % grey.width, i / grey.width) ? 0 : 155);
         }
-
-        const auto check = [&](const Component&, const ComponentRuns& runs) {
-            const Verdict verdict(runs, bitmap, sample, grey);
-            const auto rejects = [&](int min_contrast, int photo) {
-                return ContrastTest({min_contrast, photo, 900, 1100, 128}, grey, bitmap, sample)
-                    .mrc_contrast_test(runs);
-            };
-            EXPECT_FALSE(rejects(0, 0));
-            if (verdict.contrast < 1) {
-                EXPECT_TRUE(rejects(1, INT_MAX));
-                return;
-            }
-            const int photo = static_cast<int>(std::ceil(verdict.unevenness / verdict.roughness));
-            EXPECT_FALSE(rejects(verdict.contrast, photo));
-            EXPECT_TRUE(rejects(verdict.contrast + 1, photo));
-            EXPECT_TRUE(rejects(verdict.contrast, photo - 1));
-            ++judged;
-        };
-        for_each_component(nullptr, bitmap, bitmap.bounds(), Colour::black, check);
+        judged += check_contrast_limits(bitmap, grey);
     }
     EXPECT_GT(judged, 100);
+}
+
+TEST(MrcComponents, TheContrastTestSumsALargeComponentBeyond32Bits)
+{
+    // A checkered square of 160000 pixels: its squares, variances and roughness all pass 2^31.
+    const Rect square{5, 405, 5, 405};
+    BitPlane bitmap = BitPlane::filled(410, 410, 0);
+    paint_rect(bitmap, square);
+    const GreyPlane grey = GreyPlane::filled(410, 410, 255);
+    for (int y = square.y0; y < square.y1; ++y) {
+        for (int x = square.x0; x < square.x1; ++x) grey.row(y)[x] = (x + y) % 2 ? 200 : 0;
+    }
+    EXPECT_EQ(check_contrast_limits(bitmap, grey), 1);
 }
 
 TEST(MrcComponents, AcceptedOnesAreErasedCountedAndPaintedInClosingOrder)

@@ -54,6 +54,55 @@ struct Layers {
     Plane<8 * N> foreground, background;
 };
 
+TEST(MrcHandle, StartsWithTheDefaultsThatTheGettersReadBack)
+{
+    mrc_handle* handle = mrc_setup();
+    ASSERT_NE(handle, nullptr);
+    const auto small = [&](auto getter) {
+        uint8_t value = 0xEE;
+        EXPECT_EQ(getter(handle, &value), 0);
+        return int{value};
+    };
+    const auto large = [&](auto getter) {
+        uint16_t value = 0xEEEE;
+        EXPECT_EQ(getter(handle, &value), 0);
+        return int{value};
+    };
+    const std::pair<int, int> read_and_default[] = {
+        {small(mrc_get_binarize_method), 0},
+        {small(mrc_get_smooth), 6},
+        {small(mrc_get_brightness), 0},
+        {small(mrc_get_contrast), 40},
+        {large(mrc_get_max_height), 128},
+        {large(mrc_get_max_thickness), 16},
+        {small(mrc_get_min_pixels), 4},
+        {small(mrc_get_min_contrast), 32},
+        {large(mrc_get_factor_photo), 1000},
+        {large(mrc_get_factor_foreground), 1000},
+        {large(mrc_get_factor_background), 1000},
+        {large(mrc_get_factor_mask), 128},
+        {large(mrc_get_fill_foreground_local), 1},
+        {large(mrc_get_foreground_smoothing), 0},
+    };
+    for (size_t i = 0; i < std::size(read_and_default); ++i) {
+        EXPECT_EQ(read_and_default[i].first, read_and_default[i].second) << "getter " << i;
+    }
+    EXPECT_EQ(handle->inverted_text, 1);
+    EXPECT_EQ(handle->mask_callback, nullptr);
+    EXPECT_EQ(handle->logger, nullptr);
+
+    const auto callback = [](void*, const uint8_t*, uint32_t, uint32_t, uint32_t) { return 0; };
+    int context = 0;
+    EXPECT_EQ(mrc_set_fnct_callback_mask(handle, callback, &context), 0);
+    EXPECT_EQ(handle->callback_context, &context);
+    EXPECT_EQ(mrc_set_fnct_callback_mask(handle, nullptr, nullptr), 0);
+    EXPECT_EQ(handle->mask_callback, nullptr);
+    EXPECT_EQ(mrc_set_foreground_smoothing(handle, 3), 0);
+    EXPECT_EQ(large(mrc_get_foreground_smoothing), 3);
+    EXPECT_EQ(mrc_set_foreground_smoothing(nullptr, 3), -1);
+    mrc_upset(handle);
+}
+
 TEST(MrcHandle, KeepsItsSettingsAndRefusesTwoValues)
 {
     mrc_handle* handle = mrc_setup_mem();

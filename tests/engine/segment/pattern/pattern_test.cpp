@@ -291,6 +291,7 @@ TEST(Pattern, BadArgumentsFailAndAFailedRunDropsTheMatches)
     EXPECT_EQ(patm_init(words_of(page), 20, 70, 8), nullptr);
     EXPECT_EQ(patm_do(nullptr), -1);
     EXPECT_EQ(patm_do(open({nullptr, 20, 70, 12}, pattern).get()), -1);
+    EXPECT_EQ(patm_do(open(page, {nullptr, 6, 7, 4}).get()), -1);
 
     const Handle handle = open(page, pattern);
     patm_handle* h = handle.get();

@@ -2,10 +2,12 @@
 
 #include <memory>
 
+#include "engine/core/components/extraction.h"
 #include "engine/core/raster/bitmap_ops.h"
 #include "engine/segment/symbols/clustering.h"
 #include "engine/segment/symbols/measures.h"
 #include "engine/segment/symbols/page_edits.h"
+#include "engine/segment/symbols/representatives.h"
 #include "talmir.h"
 #include "tests/engine/segment/symbols/naive_symbols.h"
 #include "tests/support/pictures.h"
@@ -76,6 +78,62 @@ BitPlane ragged_page(Random& random, int width, int height, int across)
     return page;
 }
 
+/// Rows of dashes of ragged lengths and ends, some with a speck above, so that symbols of unlike widths
+/// merge.
+BitPlane ragged_dashes(Random& random)
+{
+    BitPlane page = random_bitmap(random, 60, 200, 0);
+    const int base = random.between(14, 40), spread = random.between(2, 9), rows = random.between(1, 2);
+    for (int y = 2; y + rows < 58; y += rows + 3) {
+        for (int x = 2; x < 190;) {
+            const int length = base + random.between(-spread, spread);
+            if (x + length >= 198) break;
+            for (int r = 0; r < rows; ++r) {
+                const int cut_left = random.between(0, 1), cut_right = random.between(0, 1);
+                for (int i = cut_left; i < length - cut_right; ++i) set_pixel(page, x + i, y + r, true);
+            }
+            if (random.chance(30)) set_pixel(page, x + random.between(0, length - 1), y - 1, true);
+            x += length + 3;
+        }
+    }
+    return page;
+}
+
+/// Whether an instance of a symbol that elects its representative lies, at its offset, beyond the frame of
+/// the present one.
+bool outgrows_its_representative(const SymbolSet& set)
+{
+    for (const symbol& s : set.symbols) {
+        const stt_box& present = set.instances[s.first];
+        const Rect frame{0, frame_size(present.width()), 0, frame_size(present.height())};
+        for (int32_t i = s.first; s.count >= 3 && i != no_item; i = set.instances[i].next_box) {
+            const stt_box& instance = set.instances[i];
+            const int x = frame_border + instance.ref_x, y = frame_border + instance.ref_y;
+            if (!frame.contains({x, x + instance.width(), y, y + instance.height()})) return true;
+        }
+    }
+    return false;
+}
+
+/// Whether one of the two elections of representatives meets such an instance.
+bool an_election_meets_an_outgrown_instance(ConstBitmap page, int threshold)
+{
+    SymbolSet set;
+    extract_components(nullptr, {.limits{.max_dim = INT16_MAX, .min_pixels = 1}}, Colour::black, false, page,
+                       page.bounds(), set.instances, &set.runs);
+    tm_sort_instances(set.instances);
+    const FrameStore frames(set);
+    const MatchLimits limits = MatchLimits::for_threshold(threshold);
+    SymbolIndex index(set, frames, limits);
+    for (int32_t i = set.instances.head(); i != no_item; i = set.instances.next(i)) {
+        tm_match_instance(i, set, index);
+    }
+    bool met = outgrows_its_representative(set);
+    tm_choose_representatives(set, frames);
+    tm_merge_symbols(set, frames, limits);
+    return met || outgrows_its_representative(set);
+}
+
 OwnedFrame frame_of(const NaiveFrame& naive)
 {
     OwnedFrame frame(Rect{0, naive.width, 0, naive.height}.grown(-frame_border));
@@ -143,6 +201,51 @@ TEST(Symbols, TheResultsEqualThoseOfNaiveMatching)
                 EXPECT_EQ(listed(handle), expected) << threshold << ", page " << &page - pages;
             });
         }
+    }
+}
+
+TEST(Symbols, ASymbolKeepsItsRepresentativeWhenItsInstancesCannotElectAnother)
+{
+    // Three equal dashes, which the offsets place in different rows of the first one's frame, or one of them
+    // beyond it. Either way there is no majority to elect by.
+    const BitPlane page = bitmap_from({"###.###.###"});
+    const struct {
+        const char* name;
+        Offset second, third;
+    } cases[] = {{"no majority", {0, -2}, {0, -1}},
+                 {"above the frame", {0, -3}, {0, 0}},
+                 {"beyond the right edge", {3, 0}, {0, 0}},
+                 {"nothing moves when the first is best", {1, 0}, {0, 0}}};
+    for (const auto& c : cases) {
+        SymbolSet set = find_symbols({}, copy(page));
+        ASSERT_EQ(set.symbols.count(), 1);
+        symbol& dashes = set.symbols[set.symbols.head()];
+        ASSERT_EQ(dashes.count, 3);
+        const int32_t first = dashes.first, second = set.instances[first].next_box, third = dashes.last;
+        set_offset(set.instances[second], c.second);
+        set_offset(set.instances[third], c.third);
+
+        tm_choose_representatives(set, FrameStore(set));
+        std::vector<int32_t> chain;
+        for (int32_t i = dashes.first; i != no_item; i = set.instances[i].next_box) chain.push_back(i);
+        EXPECT_EQ(chain, (std::vector{first, second, third})) << c.name;
+        EXPECT_EQ(dashes.last, third) << c.name;
+        EXPECT_EQ(Offset(set.instances[second].ref_x, set.instances[second].ref_y), c.second) << c.name;
+        EXPECT_EQ(Offset(set.instances[third].ref_x, set.instances[third].ref_y), c.third) << c.name;
+    }
+}
+
+TEST(Symbols, RaggedDashesWhoseInstancesOutgrowTheirRepresentativeAreMatched)
+{
+    Random random(128);
+    const BitPlane page = ragged_dashes(random);
+    for (const int threshold : {40, 60}) {
+        SCOPED_TRACE(threshold);
+        EXPECT_TRUE(an_election_meets_an_outgrown_instance(page, threshold));
+        const Handle handle = open();
+        tm_set_threshold(handle.get(), threshold);
+        ASSERT_EQ(run_on(handle, page), 0);
+        EXPECT_EQ(listed(handle), naive_symbols(page, threshold));
     }
 }
 

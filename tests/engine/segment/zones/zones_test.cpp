@@ -200,6 +200,9 @@ TEST(Zones, BadArgumentsFail)
     EXPECT_EQ(xtr_add_side(h, 0, 10, 0, 1), -1);
     EXPECT_EQ(xtr_add_side(h, 0, 9, 0, 32768), -1);
     EXPECT_EQ(xtr_add_side(h, 0, 9, 0, 32767), 0);
+    EXPECT_EQ(xtr_add_side(h, 0, 0, 65535, 0), -1);
+    EXPECT_EQ(xtr_add_side(h, 1, 0, 0, 1), -1);
+    EXPECT_EQ(box_from(xtr_get_zone_coord, handle, 0), (Rect{0, 32767, 9, 9}));
     EXPECT_EQ(xtr_get_zone_coord(h, 0, &value, &value, &value, nullptr), -1);
     EXPECT_EQ(xtr_do_zone(h, 0, nullptr, 65535, 9), -1);
     EXPECT_EQ(xtr_copy_zone(h, 0, &value), -1);
