@@ -126,7 +126,7 @@ struct Verdict {
                 if (edge && around >= 0) ring.push_back(around);
                 for (const int step : {-1, 1}) {
                     int sum = 0, count = 0;
-                    for (const auto [dx, dy] : {std::pair{step, 0}, {0, step}, {step, step}}) {
+                    for (const auto& [dx, dy] : {std::pair{step, 0}, {0, step}, {step, step}}) {
                         if (!grey.bounds().contains(x + dx, y + dy)) continue;
                         sum += grey.row(y + dy)[x + dx], ++count;
                     }
