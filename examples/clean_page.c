@@ -4,6 +4,7 @@
  */
 #define _POSIX_C_SOURCE 199309L
 
+#include <errno.h>
 #include <png.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -50,10 +51,13 @@ static image read_png(const char* path)
 {
     const png_color white = {255, 255, 255};
     png_image png = {.version = PNG_IMAGE_VERSION};
-    if (!png_image_begin_read_from_file(&png, path)) fail(path, png.message);
+    FILE* file = fopen(path, "rb");
+    if (!file) fail(path, strerror(errno));
+    if (!png_image_begin_read_from_stdio(&png, file)) fail(path, "this is not a PNG image that can be read");
     png.format = PNG_FORMAT_RGB;
     const image page = new_image(png.height, png.width, 0);
     if (!png_image_finish_read(&png, &white, page.data, page.stride, NULL)) fail(path, png.message);
+    fclose(file);
     return page;
 }
 
