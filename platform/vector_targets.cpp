@@ -1,10 +1,14 @@
 // Which of the vector targets that Highway compiles this processor can run, and which one is chosen.
 //
-// Highway's headers ask the three functions below at run time. Its own shared library would answer too, but
+// Highway's headers ask the functions below at run time. Its own shared library would answer too, but
 // it brings the shared C++ runtime into every host, so the library answers for itself. A target counts only
 // when the processor has every instruction set of its group and the operating system saves the registers
 // that the group uses; anything less leaves a lower target, which gives the same bytes.
 #include <hwy/targets.h>
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 
 #if HWY_ARCH_X86
 #include <cpuid.h>
@@ -124,6 +128,18 @@ ChosenTarget& GetChosenTarget()
 {
     static ChosenTarget chosen;
     return chosen;
+}
+
+/// Highway's own checks, which builds under a sanitizer keep, end here: a failed one is a fault of the code.
+void Abort(const char* file, int line, const char* format, ...)
+{
+    std::fprintf(stderr, "%s:%d: ", file, line);
+    va_list arguments;
+    va_start(arguments, format);
+    std::vfprintf(stderr, format, arguments);
+    va_end(arguments);
+    std::fputc('\n', stderr);
+    std::abort();
 }
 
 }  // namespace hwy
