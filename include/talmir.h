@@ -578,9 +578,11 @@ TALMIR_API int32_t cropbmp(uint32_t colour, const uint8_t* source, uint32_t heig
 /** Paints the dark surround of a page white, in place, and finds the content. type is 1 for grey, 2 for BGR,
  * 3 for RGB, and 4 for four bytes a pixel: one that is left alone, then RGB. Any other type fails.
  *
- * The surround starts at edge pixels whose grey value is below dark_threshold, and grows into pixels below
- * grow_threshold that differ from their neighbours by less than max_step; all three compare as signed. Also
- * painted are 8 pixels around it and a frame: 8 pixels at the top and left, 9 at the bottom and right.
+ * A row needs width x the pixel's bytes. The grey value of a colour pixel is (299 red + 587 green + 114 blue)
+ * / 1000, truncated. The surround starts at edge pixels whose grey value is below dark_threshold, and grows
+ * into pixels below grow_threshold that differ from their neighbours by less than max_step; all three compare
+ * as signed. Also painted are 8 pixels around it and a frame: 8 pixels at the top and left, 9 at the bottom
+ * and right.
  *
  * x0, x1, y0 and y1 receive the first and the LAST column and row that have unpainted pixels; a row needs
  * eight of them from a multiple of 8 on. When no row has, they receive width / 2, width / 2 + 1, height / 2
@@ -607,8 +609,10 @@ TALMIR_API int32_t cropgrey_replace(uint8_t from, uint8_t to, uint8_t* image, in
                                     int32_t bytes_per_line);
 
 /* Regions: the components of a 1-bit page, connected through sides or corners. They are numbered from 0 in
- * the order of their last rows. From 32000 components on, single pixels are dropped, and then ever larger
- * components to stay below 100000; later ones take their numbers. Several threads may read one handle. */
+ * the order of their last rows. Those that end on one row come in the order of their first runs; where parts
+ * that began separately meet, the whole takes the place of the part on the left. From 32000 components on,
+ * single pixels are dropped, and then ever larger components to stay below 100000; later ones take their
+ * numbers. Several threads may read one handle. */
 typedef struct mcrop_handle mcrop_handle;
 
 /** Finds the regions of a page of up to 32766 pixels either way, or returns null. The page is not kept. */
@@ -642,8 +646,9 @@ TALMIR_API int32_t mcrop_fill(uint32_t colour, uint8_t* bits, uint32_t height, u
                               uint32_t bytes_per_line);
 
 /* Polygons: the outer outlines of the regions that mcrop_set would find, without their holes. The region
- * that ends lowest comes first. Parts that meet only at a corner are separate zones when the lower one is on
- * the right, and one zone when it is on the left.
+ * that ends lowest comes first, and of those that end on one row, the one that began last. Parts that meet
+ * only at a corner are separate zones when the lower one is on the right, and one zone when it is on the
+ * left; the zones of one region come in the order of their first sides, from the top and then from the left.
  *
  * Coordinates name pixel corners: the pixel at (x, y) reaches from (x, y) to (x + 1, y + 1). An outline is
  * given by its horizontal sides, each of which starts in the column where the one before it ends. The first
