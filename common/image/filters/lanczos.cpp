@@ -74,9 +74,12 @@ SharedImage resize_lanczos2_to_grey(const Image& grey, int new_width, int new_he
 
     const AxisFilter along_x(grey.width(), new_width, reach);
     std::vector<double> narrowed(size_t{1} * new_width * grey.height());
+    // Rows are taken bytes_per_line apart from the first, whatever the class's own row addressing.
+    const uint8_t* first_row = grey.row(0);
     double* out = narrowed.data();
-    for_each_position({0, new_width, 0, grey.height()},
-                      [&](int x, int y) { *out++ = along_x.window(x).apply(grey.row(y), 1); });
+    for_each_position({0, new_width, 0, grey.height()}, [&](int x, int y) {
+        *out++ = along_x.window(x).apply(first_row + ptrdiff_t{y} * grey.bytes_per_line(), 1);
+    });
 
     const AxisFilter along_y(grey.height(), new_height, reach);
     generate_pixels(

@@ -211,6 +211,14 @@ TEST(Lanczos, HasItsKnownResponse)
                 testing::Each(testing::Each(testing::AnyOf(199, 200))));
 }
 
+TEST(Lanczos, StepsBetweenRowsByTheBytesPerLine)
+{
+    // Two black rows of 3 pixels, stored 5 bytes apart; the white gap bytes must not be read as pixels.
+    uint8_t pixels[] = {0, 0, 0, 255, 255, 0, 0, 0, 255, 255};
+    const BasicImage wrapped(pixels, 3, 2, 5, grey, 300, 300);
+    EXPECT_EQ(values_of(*resize_lanczos2_to_grey(wrapped, 3, 2)), (Values{{0, 0, 0}, {0, 0, 0}}));
+}
+
 TEST(Filters, NameTheArgumentThatIsOutOfRange)
 {
     BasicImage image = blank(2, 2, grey), target = image;
