@@ -98,6 +98,8 @@ int distance_to_black(const Image& image, int x, int y, int max)
 
 double mismatch_distance_score(const Image& a, const Image& b)
 {
+    throw_unless(b.bounds().contains(a.bounds()),
+                 "mismatch_distance_score: b must be at least as large as a");
     double score = 0;
     for_each_position(a.bounds(), [&](int x, int y) {
         const uint32_t value = a.get_pixel(x, y);

@@ -16,7 +16,9 @@ template <class Combine>
 void combine_bytes(Image& a, const Image& b, Combine combine)
 {
     throw_unless(a.type() == b.type(), "intersect_black_in_place: the images must be of one type");
-    const int bytes = std::min(a.bytes_per_line(), b.bytes_per_line());
+    throw_unless(b.height() >= a.height() && b.bytes_per_line() >= a.bytes_per_line(),
+                 "intersect_black_in_place: b must be at least as large as a");
+    const int bytes = a.bytes_per_line();
     for (int y = 0; y < a.height(); ++y) {
         std::transform(a.row(y), a.row(y) + bytes, b.row(y), a.row(y), combine);
     }
@@ -26,6 +28,8 @@ void combine_bytes(Image& a, const Image& b, Combine combine)
 
 void subtract_image(Image& out, const Image& a, const Image& b)
 {
+    throw_unless(out.bounds().contains(a.bounds()) && b.bounds().contains(a.bounds()),
+                 "subtract_image: out and b must be at least as large as a");
     for_each_position(a.bounds(), [&](int x, int y) {
         out.set_pixel(x, y, a.get_pixel(x, y) == 1 && b.get_pixel(x, y) == 0);
     });

@@ -26,6 +26,13 @@ int largest_channel_difference(uint32_t a, uint32_t b)
     return std::max({gap.red, gap.green, gap.blue});
 }
 
+// Whether every row of a has a row of b, holding as many pixels from b's own bit offset on.
+bool rows_cover(const Image& b, const Image& a)
+{
+    return b.height() >= a.height() &&
+           int64_t{8} * b.bytes_per_line() >= int64_t{b.first_pixel_bit_offset()} + a.width();
+}
+
 template <class Combine>
 int count_combined_bits(const Image& a, const Image& b, Combine combine)
 {
@@ -65,17 +72,20 @@ bool images_similar(const Image& a, const Image& b, double percent)
 int count_differing_bits(const Image& a, const Image& b)
 {
     throw_unless(both_are(ImageType::bitonal, a, b), "count_differing_bits: the images must be bitonal");
+    throw_unless(rows_cover(b, a), "count_differing_bits: b must be at least as large as a");
     return count_combined_bits(a, b, std::bit_xor());
 }
 
 int count_uncovered_bits(const Image& a, const Image& b)
 {
     throw_unless(both_are(ImageType::bitonal, a, b), "count_uncovered_bits: the images must be bitonal");
+    throw_unless(rows_cover(b, a), "count_uncovered_bits: b must be at least as large as a");
     return count_combined_bits(a, b, [](talmir::Word x, talmir::Word y) { return x & ~y; });
 }
 
 int count_uncovered_pixels(const Image& a, const Image& b)
 {
+    throw_unless(b.bounds().contains(a.bounds()), "count_uncovered_pixels: b must be at least as large as a");
     return count_positions(a.bounds(),
                            [&](int x, int y) { return a.get_pixel(x, y) == 1 && b.get_pixel(x, y) == 0; });
 }

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <functional>
 
+#include "common/image/measure/shape_distance.h"
 #include "common/image/ops/arithmetic.h"
 #include "common/image/ops/black_ratio.h"
 #include "common/image/ops/compare.h"
@@ -33,6 +35,24 @@ TEST(Compare, CountsBitsButNoPadding)
     rest = a;
     intersect_black_in_place(rest, b);
     EXPECT_EQ(count_black_pixels(rest), count_black_pixels(a) - count_uncovered_bits(a, b));
+}
+
+TEST(Compare, RefuseAnImageSmallerThanTheFirst)
+{
+    const BasicImage a = blank(4, 40), low = blank(3, 40), narrow = blank(4, 20), grey_a = blank(4, 4, grey);
+    BasicImage out = blank(4, 39), target = a, grey_target = grey_a;
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[&] { count_differing_bits(a, low); }, "count_differing_bits: b"},
+        {[&] { count_uncovered_bits(a, narrow); }, "count_uncovered_bits: b"},
+        {[&] { count_uncovered_pixels(a, narrow); }, "count_uncovered_pixels: b"},
+        {[&] { subtract_image(out, a, a); }, "subtract_image: out"},
+        {[&] { subtract_image(target, a, low); }, "subtract_image: out and b"},
+        {[&] { intersect_black_in_place(target, low); }, "intersect_black_in_place: b"},
+        {[&] { intersect_black_in_place(grey_target, blank(4, 3, grey)); }, "intersect_black_in_place: b"},
+        {[&] { mismatch_distance_score(a, narrow); }, "mismatch_distance_score: b"},
+    };
+    for (const auto& [call, start] : cases) EXPECT_THAT(thrown_by(call), testing::StartsWith(start));
+    EXPECT_EQ(count_differing_bits(narrow, a), 0) << "a larger second image is read where the first lies";
 }
 
 TEST(Arithmetic, ChangesValues)
