@@ -1,8 +1,8 @@
 #include "common/text/resources/unihan_variants.h"
 
 #include <boost/filesystem/operations.hpp>
-#include <charconv>
 #include <optional>
+#include <sstream>
 
 #include "common/image/util/file_search.h"
 #include "common/image/util/utf8.h"
@@ -14,16 +14,17 @@ namespace {
 
 constexpr std::u16string_view code_prefix = u"U+";
 
-/// The hexadecimal number that follows the prefix, up to the first other character.
+/// The hexadecimal number that follows the prefix, read as a stream reads it: leading white space is
+/// skipped and the digits run up to the first other character. A text without such a number, or with one
+/// beyond the 16 bits of a unit, gives nothing.
 std::optional<char16_t> leading_code(std::u16string_view field)
 {
     if (field.size() < code_prefix.size()) return std::nullopt;
-    const std::string digits = to_utf8_string(field.substr(code_prefix.size()));
-    uint16_t code = 0;
-    const std::from_chars_result result =
-        std::from_chars(digits.data(), digits.data() + digits.size(), code, 16);
-    if (result.ec != std::errc()) return std::nullopt;
-    return code;
+    std::istringstream digits(to_utf8_string(field.substr(code_prefix.size())));
+    digits.imbue(std::locale::classic());
+    uint64_t code = 0;
+    if (!(digits >> std::hex >> code) || code > 0xFFFF) return std::nullopt;
+    return static_cast<char16_t>(code);
 }
 
 }  // namespace

@@ -100,6 +100,16 @@ TEST(Unihan, OnlyWellFormedZVariantsOfTheBasicPlaneCount)
     EXPECT_EQ(table.variant_of(0x5007), 0x4E00);
 }
 
+TEST(Unihan, NumbersAreReadAsAStreamReadsThem)
+{
+    const ScratchDirectory scratch;
+    const UnihanVariantTable table(scratch.write("variants", "U+5000\tkZVariant\tU+ 4E00\n"
+                                                             "U+5001\tkZVariant\tU+\t4E01\n"
+                                                             "U+ 5002\tkZVariant\tU+4E02\n"
+                                                             "U+5003\tkZVariant\tU+0x4E03\n"));
+    for (char16_t c = 0x5000; c <= 0x5003; ++c) EXPECT_EQ(table.stored_variant(c), 0x4E00 + (c - 0x5000));
+}
+
 TEST(ChineseFiles, RecordPairsAndForgetSharedCharacters)
 {
     const ScratchDirectory scratch;
