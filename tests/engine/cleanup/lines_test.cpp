@@ -154,7 +154,11 @@ TEST(LineRemoval, NeedsAtMostFourPagesOfMemory)
         [](Bitmap p) { linerm_h(PAGE_ARGUMENTS(p), 16, 128, 2, 64, 2, 1); },
         [](Bitmap p) { linerm_v(PAGE_ARGUMENTS(p), 16, 128, 2, 64, 2, 1); },
     };
-    for (const auto& call : calls) EXPECT_LE(peak_heap_of([&] { call(text); }), 4 * text.size_bytes());
+    // Each call gets the page with its lines, not what the call before it left.
+    for (const auto& call : calls) {
+        const BitPlane page = copy(text);
+        EXPECT_LE(peak_heap_of([&] { call(page); }), 4 * page.size_bytes());
+    }
 }
 
 TEST(LineRemoval, CountsBlackPixelsUpToALimit)
