@@ -2,7 +2,9 @@
 
 #include <boost/make_shared.hpp>
 #include <climits>
+#include <cstring>
 #include <span>
+#include <utility>
 
 #include "engine/core/grey/luma.h"
 #include "engine/core/raster/bits.h"
@@ -97,8 +99,10 @@ void BasicImage::assign_image(const BasicImage& source)
 {
     const uint8_t* bytes = source.data_;
     if (bytes) {
-        allocate(source.format_, source.bytes_per_line_, no_memory::copying);
-        if (bytes != data_) std::copy_n(bytes, byte_size_, data_);
+        // The source may show part of this image's own buffer, which must outlive the copy.
+        const talmir::Block<uint8_t> old =
+            allocate(source.format_, source.bytes_per_line_, no_memory::copying);
+        if (bytes != data_) std::memmove(data_, bytes, byte_size_);
     } else {
         free_image_buffer();
         format_ = source.format_;
@@ -109,7 +113,8 @@ void BasicImage::assign_image(const BasicImage& source)
 void BasicImage::assign_from_image(const Image& source)
 {
     if (&source == this) return assign_image(*this);
-    allocate(format_of(source), source.bytes_per_line(), no_memory::resetting);
+    const talmir::Block<uint8_t> old =
+        allocate(format_of(source), source.bytes_per_line(), no_memory::resetting);
     copy_pixels(source);
 }
 
@@ -142,23 +147,26 @@ void BasicImage::wrap(uint8_t* data, const ImageFormat& format, int64_t bytes_pe
     format_ = format;
 }
 
-void BasicImage::allocate(const ImageFormat& format, int64_t bytes_per_line, const char* failure)
+talmir::Block<uint8_t> BasicImage::allocate(const ImageFormat& format, int64_t bytes_per_line,
+                                            const char* failure)
 {
     const int size = checked_byte_size(format, bytes_per_line, failure);
+    talmir::Block<uint8_t> old;
     if (!owned_ || size != byte_size_) {
         talmir::Block<uint8_t> block(size > 0 ? static_cast<uint8_t*>(talmir::talmir_malloc(size)) : nullptr);
         throw_unless(block || size == 0, failure);
-        owned_ = std::move(block);
+        old = std::exchange(owned_, std::move(block));
     }
     data_ = owned_.get();
     byte_size_ = size;
     bytes_per_line_ = static_cast<int>(bytes_per_line);
     format_ = format;
+    return old;
 }
 
-void BasicImage::allocate(const ImageFormat& format, const char* failure)
+talmir::Block<uint8_t> BasicImage::allocate(const ImageFormat& format, const char* failure)
 {
-    allocate(format, common::bytes_per_line_for_width(format.type, format.width), failure);
+    return allocate(format, common::bytes_per_line_for_width(format.type, format.width), failure);
 }
 
 void BasicImage::copy_pixels(const Image& source)

@@ -125,8 +125,9 @@ public:
 private:
     void swap(BasicImage& other) noexcept;
     void wrap(uint8_t* data, const ImageFormat& format, int64_t bytes_per_line);
-    void allocate(const ImageFormat& format, int64_t bytes_per_line, const char* failure);
-    void allocate(const ImageFormat& format, const char* failure);
+    // These give back the buffer that they replace, so that a source inside it can still be read.
+    talmir::Block<uint8_t> allocate(const ImageFormat& format, int64_t bytes_per_line, const char* failure);
+    talmir::Block<uint8_t> allocate(const ImageFormat& format, const char* failure);
     void copy_pixels(const Image& source);
     void fill_with(bool black);
 

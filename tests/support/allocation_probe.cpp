@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include <cstring>
 #include <mutex>
 
 #include "talmir.h"
@@ -48,9 +49,12 @@ void* probe_realloc(void* block, size_t size, void* (*routine)(void*, size_t))
     return tally.grants() ? tally.count(routine(tally.count(block, -1), size), +1) : nullptr;
 }
 
+/// Scribbles over each block before it goes, so that whatever reads it afterwards reads garbage.
 void probe_free(void* block, void (*routine)(void*))
 {
+    constexpr int released = 0xDB;
     const std::lock_guard lock(mutex);
+    if (block) std::memset(block, released, malloc_usable_size(block));
     routine(tally.count(block, -1));
 }
 

@@ -5,7 +5,8 @@
 
 namespace talmir::test {
 
-/// While it lives, it counts what passes the hooks on any thread. Only one may live at a time.
+/// While it lives, it counts what passes the hooks on any thread, and overwrites each block that is freed.
+/// Only one may live at a time.
 class AllocationProbe {
 public:
     /// Refuses the requests numbered `first_refused` to `last_refused`, counting from 0.

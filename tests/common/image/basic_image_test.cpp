@@ -79,6 +79,27 @@ TEST(BasicImage, ReusesItsOwnBufferButNeverACallers)
     EXPECT_TRUE(wrapper.owns_buffer() && !image.owns_buffer());
 }
 
+TEST(BasicImage, CopiesFromAViewOfItsOwnRowsBeforeReleasingThem)
+{
+    const std::function<void(BasicImage&, const BasicImage&)> assignments[] = {
+        [](BasicImage& target, const BasicImage& source) { target = source; },
+        [](BasicImage& target, const BasicImage& source) { assign_from_image(target, source); },
+    };
+    for (const auto& assign : assignments) {
+        BasicImage image = blank(10, 10, grey);
+        std::iota(image.data(), image.data() + image.byte_size(), uint8_t{0});
+        const BasicImage rows_2_to_6(image.data() + 20, 10, 5, 10, grey, 300, 300);
+        {
+            const talmir::test::AllocationProbe scribbling_probe;
+            assign(image, rows_2_to_6);
+        }
+        Bytes expected(50);
+        std::iota(expected.begin(), expected.end(), uint8_t{20});
+        EXPECT_EQ(bytes_of(image), expected);
+        EXPECT_TRUE(image.owns_buffer());
+    }
+}
+
 TEST(BasicImage, WrapsAnEngineRecord)
 {
     Bytes pixels = {0x80, 0, 0, 0x40};
