@@ -1,5 +1,6 @@
 #include "common/image/measure/moments.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <vector>
@@ -39,6 +40,9 @@ Sums column_sums(uint64_t position, uint8_t byte)
     return sums;
 }
 
+/// What a variance that rounding has pushed below 0 stands for.
+enum class BelowZero { no_moments, no_spread };
+
 }  // namespace
 
 ImageStatsMappingTables::ImageStatsMappingTables()
@@ -52,10 +56,10 @@ ImageStatsMappingTables::ImageStatsMappingTables()
     }
 }
 
-Moments black_pixel_moments(const Image& image,
-                            const boost::shared_ptr<const ImageStatsMappingTables>& tables)
+namespace {
+
+Moments moments_of_black(const Image& image, const ImageStatsMappingTables* tables, BelowZero below_zero)
 {
-    throw_unless(image.type() == ImageType::bitonal, "black_pixel_moments: the image must be bitonal");
     const size_t tabulated = tables ? tables->positions : 0;
     std::vector<uint8_t> row(talmir::bytes_for(image.width()));
     Sums x_sums, y_sums;
@@ -72,16 +76,29 @@ Moments black_pixel_moments(const Image& image,
     }
     if (count == 0) return {};
 
-    const Point2d variance{x_sums.variance(count), y_sums.variance(count)};
-    if (variance.x < 0 || variance.y < 0) return {};
+    Point2d variance{x_sums.variance(count), y_sums.variance(count)};
+    if (variance.x < 0 || variance.y < 0) {
+        if (below_zero == BelowZero::no_moments) return {};
+        variance = {std::max(variance.x, 0.0), std::max(variance.y, 0.0)};
+    }
     return {{x_sums.mean(count), y_sums.mean(count)},
             {std::sqrt(variance.x) + least_spread, std::sqrt(variance.y) + least_spread}};
+}
+
+}  // namespace
+
+Moments black_pixel_moments(const Image& image,
+                            const boost::shared_ptr<const ImageStatsMappingTables>& tables)
+{
+    throw_unless(image.type() == ImageType::bitonal, "black_pixel_moments: the image must be bitonal");
+    return moments_of_black(image, tables.get(), BelowZero::no_moments);
 }
 
 Moments black_moments(const Image& image)
 {
     throw_unless(image.type() == ImageType::bitonal, "black_moments: the image must be bitonal");
-    return black_pixel_moments(image, nullptr);
+    // Ink in one row or one column of a tall page has a variance of 0 that rounding may take below it.
+    return moments_of_black(image, nullptr, BelowZero::no_spread);
 }
 
 }  // namespace common

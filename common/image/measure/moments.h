@@ -26,10 +26,11 @@ struct Moments {
     bool operator==(const Moments&) const = default;
 };
 
-/// `tables` only save time.
+/// `tables` only save time. A variance that rounds below 0 gives all 0, as for a page without black.
 Moments black_pixel_moments(const Image& image,
                             const boost::shared_ptr<const ImageStatsMappingTables>& tables);
 
+/// A variance that rounds below 0 counts as 0: the means stay, and that spread is 0.25.
 Moments black_moments(const Image& image);
 
 }  // namespace common

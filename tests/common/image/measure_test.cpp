@@ -87,6 +87,15 @@ TEST(Moments, HoldOnAWholePage)
     EXPECT_EQ(moments.mean, (Point2d{1239, 1753.5}));
     EXPECT_NEAR(moments.spread.x, std::sqrt((2479.0 * 2479 - 1) / 12) + 0.25, 1e-6);
     EXPECT_NEAR(moments.spread.y, std::sqrt((3508.0 * 3508 - 1) / 12) + 0.25, 1e-6);
+
+    // One row at the foot of a tall page: the variance down the page rounds below 0 and counts as 0.
+    BasicImage tall = blank(99892, 2689);
+    for (int x = 0; x < tall.width(); ++x) tall.set_pixel(x, tall.height() - 1, 1);
+    const Moments foot = black_moments(tall);
+    EXPECT_EQ(foot.mean, (Point2d{1344, 99891}));
+    EXPECT_EQ(foot.spread.y, 0.25);
+    EXPECT_NEAR(foot.spread.x, std::sqrt((2689.0 * 2689 - 1) / 12) + 0.25, 1e-6);
+    EXPECT_EQ(black_pixel_moments(tall, tables), Moments());
 }
 
 TEST(Measures, RefuseAnotherTypeByName)
