@@ -18,6 +18,15 @@ void combine_buffers(Bitmap dst, ConstBitmap src, Combine combine)
     if (dst.height > 0 && dst.stride > 0) combine_bytes(dst.data, src.data, dst.size_bytes(), combine);
 }
 
+template <class Combine>
+void combine_rows(Bitmap dst, ConstBitmap src, Combine combine)
+{
+    if (src.empty()) return;
+    for (int y = 0; y < src.height; ++y) combine_bytes(dst.row(y), src.row(y), src.row_bytes(), combine);
+}
+
+constexpr auto and_not = [](uint8_t to, uint8_t from) { return to & ~from; };
+
 bool sides_inside(ConstBitmap bitmap, Rect rect)
 {
     return std::min({rect.x0, rect.x1, rect.y0, rect.y1}) >= 0 &&
@@ -33,7 +42,7 @@ void bitmap_and(Bitmap dst, ConstBitmap src)
 
 void bitmap_andnot(Bitmap dst, ConstBitmap src)
 {
-    combine_buffers(dst, src, [](uint8_t to, uint8_t from) { return to & ~from; });
+    combine_buffers(dst, src, and_not);
 }
 
 void bitmap_or(Bitmap dst, ConstBitmap src)
@@ -69,12 +78,24 @@ void swap_bitmap_words(Bitmap bitmap)
     }
 }
 
+void bitmap_and_strided(Bitmap dst, ConstBitmap src)
+{
+    combine_rows(dst, src, std::bit_and());
+}
+
+void bitmap_andnot_strided(Bitmap dst, ConstBitmap src)
+{
+    combine_rows(dst, src, and_not);
+}
+
 void bitmap_or_strided(Bitmap dst, ConstBitmap src)
 {
-    if (src.empty()) return;
-    for (int y = 0; y < src.height; ++y) {
-        combine_bytes(dst.row(y), src.row(y), src.row_bytes(), std::bit_or());
-    }
+    combine_rows(dst, src, std::bit_or());
+}
+
+void bitmap_xor_strided(Bitmap dst, ConstBitmap src)
+{
+    combine_rows(dst, src, std::bit_xor());
 }
 
 void bitmap_or_rect_pixels(Bitmap dst, ConstBitmap src, Rect rect)

@@ -133,6 +133,39 @@ TEST(BitmapOps, CombineEveryByteOfTheRows)
     }
 }
 
+TEST(BitmapOps, RowsOfOtherLengthsCombineTheBytesThatHoldPixels)
+{
+    const std::pair<void (*)(Bitmap, ConstBitmap), int (*)(int, int)> cases[] = {
+        {bitmap_and_strided, [](int a, int b) { return a & b; }},
+        {bitmap_andnot_strided, [](int a, int b) { return a & ~b; }},
+        {bitmap_or_strided, [](int a, int b) { return a | b; }},
+        {bitmap_xor_strided, [](int a, int b) { return a ^ b; }},
+    };
+    Random random(6);
+    for (int round = 0; round < 40; ++round) {
+        const int height = random.between(1, 9), width = random.between(1, 90);
+        const ptrdiff_t tight = bytes_for(width), strides[] = {tight, tight + 3, 8 * tight, 64 * tight};
+        // Either may be the longer or the tighter one, and `dst` may have more rows and pixels.
+        const BitPlane src = random_plane<1>(random, height, width, strides[random.between(0, 3)]);
+        const int dst_width = width + random.between(0, 20) * (round % 2);
+        const BitPlane dst = random_plane<1>(random, height + random.between(0, 2), dst_width,
+                                             std::max(strides[random.between(0, 3)], bytes_for(dst_width)));
+        for (const auto& [operation, formula] : cases) {
+            BitPlane result = copy(dst), aliased = copy(dst);
+            operation(result, src);
+            operation(aliased, aliased);
+            for (int y = 0; y < dst.height; ++y) {
+                for (int i = 0; i < dst.stride; ++i) {
+                    const uint8_t old = dst.row(y)[i];
+                    const bool combined = y < src.height && i < tight;
+                    ASSERT_EQ(result.row(y)[i], combined ? formula(old, src.row(y)[i]) : old);
+                    ASSERT_EQ(aliased.row(y)[i], i < dst.row_bytes() ? formula(old, old) : old);
+                }
+            }
+        }
+    }
+}
+
 TEST(BitmapOps, RectanglesStridesAndSwaps)
 {
     uint8_t black[6] = {0xFF, 0xFF, 0xFF, 0xFF, 0xC0, 0x01}, bytes[6] = {};
