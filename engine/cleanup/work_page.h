@@ -8,8 +8,9 @@
 
 namespace talmir {
 
-/// A copy of a page, with its row length, that run passes edit inside one window. What fails is reported
-/// and throws `Failure`.
+/// A copy of the bytes of a page that hold pixels, in rows of just those bytes, that run passes edit inside
+/// one window. Combine it with the page by the `_strided` bitmap operations, which leave the page's padding
+/// alone. What fails is reported and throws `Failure`.
 class WorkPage : public BitPlane {
 public:
     using RunPass = int(logger_holder*, Axis, int, Bitmap, Rect);
@@ -17,7 +18,7 @@ public:
     WorkPage(logger_holder* log, ConstBitmap page, Rect window) : log_(log), window_(window)
     {
         require_ok(reporting_out_of_memory(log, code_no_work_vector,
-                                           [&] { BitPlane::operator=(BitPlane::copy_of(page)); }));
+                                           [&] { BitPlane::operator=(BitPlane::copy_of_pixels(page)); }));
     }
 
     WorkPage(logger_holder* log, ConstBitmap page) : WorkPage(log, page, page.bounds()) {}

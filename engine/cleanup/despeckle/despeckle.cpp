@@ -20,12 +20,12 @@ void spare_margin(int distance, Bitmap page, Despeckle despeckle)
 
     WorkPage kept(nullptr, survivors);
     kept.dilate(distance, distance);
-    bitmap_or(kept, page);
+    bitmap_or_strided(kept, page);
     require_ok(despeckle(kept));
 
     // A filter may have rejected the grown form of a survivor.
     bitmap_or(kept, survivors);
-    bitmap_and(page, kept);
+    bitmap_and_strided(page, kept);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ void filter_by_shape(tva_filter_params params, Bitmap page)
     WorkPage kept(nullptr, page);
     kept.apply(fill_gaps, Axis::horizontal, separating_gap);
     require_ok(despeckle_components_cb(nullptr, tva_component_filter, &params, Colour::black, kept));
-    bitmap_and(page, kept);
+    bitmap_and_strided(page, kept);
 }
 
 }  // namespace talmir

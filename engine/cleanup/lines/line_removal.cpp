@@ -18,15 +18,16 @@ void remove_lines(logger_holder* log, Axis along, Bitmap page, Rect zone, const 
     lines.apply(dilate_runs, across(along), settings.dilate);
     lines.apply(remove_short_runs, along, settings.min_length);
     // The margin of a horizontal line goes around its own pixels; that of a vertical one around its band.
-    if (along == Axis::horizontal) bitmap_and(lines, rows);
+    if (along == Axis::horizontal) bitmap_and_strided(lines, rows);
     lines.dilate(settings.clean_x, settings.clean_y);
 
     WorkPage strokes(log, rows, window);
     strokes.apply(remove_short_runs, across(along), settings.max_thickness);
 
-    // Beside the window both copies still equal the page, so there these two cancel out.
-    bitmap_andnot(rows, lines);
-    bitmap_or(rows, strokes);
+    // Beside the window both copies still equal the page, so there these two cancel out; the padding of the
+    // rows is never touched.
+    bitmap_andnot_strided(rows, lines);
+    bitmap_or_strided(rows, strokes);
 }
 
 WorkPage lines_outside_solid_areas(Axis along, ConstBitmap page, const ThinLineSettings& settings)
@@ -35,7 +36,7 @@ WorkPage lines_outside_solid_areas(Axis along, ConstBitmap page, const ThinLineS
     work.apply(remove_short_runs, along, settings.solid_min_length);
     work.apply(fill_gaps, across(along), settings.solid_max_gap);
     work.apply(remove_short_runs, across(along), settings.max_thickness);
-    bitmap_xor(work, page);
+    bitmap_xor_strided(work, page);
 
     work.apply(fill_gaps, along, settings.max_gap);
     work.apply(remove_short_runs, along, settings.min_length);
@@ -66,7 +67,7 @@ void remove_thin_lines(Axis along, Bitmap page, const ThinLineSettings& settings
     WorkPage kept(nullptr, page);
     bitmap_andnot(kept, lines);
     kept.apply(fill_gaps, across(along), settings.max_thickness);
-    bitmap_and(page, kept);
+    bitmap_and_strided(page, kept);
 }
 
 int count_zone_black_pixels(int limit, ConstBitmap page, Rect zone)

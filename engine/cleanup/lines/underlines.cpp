@@ -37,7 +37,7 @@ void filter_strokes(logger_holder* log, const UnderlineSearch& search, ConstBitm
 
     WorkPage crossing(log, dst);
     apply(remove_short_runs, across(search.along), search.line_length, crossing, removal_failed);
-    bitmap_andnot(dst, crossing);
+    bitmap_andnot_strided(dst, crossing);
 }
 
 int covered_length(logger_holder* log, const SegmentList& segments, Axis along, Rect window)
@@ -63,7 +63,7 @@ WorkPage without_underlines(logger_holder* log, Axis along, ConstBitmap page,
     lines.apply(remove_short_runs, along, settings.min_length);
     lines.apply(dilate_runs, across(along), settings.margin);
     lines.apply(dilate_runs, along, settings.min_length / 2);
-    bitmap_and(lines, page);
+    bitmap_and_strided(lines, page);
     require_ok(list_long_components(log, along, settings.limit, 0, lines, page.bounds(), segments));
 
     WorkPage rest(log, page);
@@ -80,12 +80,12 @@ void remove_underlines(logger_holder* log, Axis along, Bitmap page, const Underl
     WorkPage strokes(log, kept);
     strokes.apply(dilate_runs, along, stroke_slant);
     strokes.apply(fill_gaps, across(along), settings.gap);
-    bitmap_and(strokes, page);
+    bitmap_and_strided(strokes, page);
     strokes.apply(remove_short_runs, across(along), std::max(settings.gap, 1) - 1);
 
     bitmap_or(kept, strokes);
     kept.dilate(1, 1);
-    bitmap_and(kept, page);
+    bitmap_and_strided(kept, page);
     for (int y = 0; y < page.height; ++y) copy_span(page.row(y), 0, kept.row(y), 0, page.width);
 }
 

@@ -47,6 +47,15 @@ public:
         return plane;
     }
 
+    /// A copy of the bytes that hold the pixels of `src`, in rows of just those bytes: it costs what the
+    /// pixels cost, however long the rows of `src` are.
+    static Plane copy_of_pixels(View<const uint8_t, Bits> src)
+    {
+        Plane plane(src.height, src.width, src.row_bytes());
+        copy_rows(src, plane.view());
+        return plane;
+    }
+
     /// Sets every byte, padding included.
     void fill(uint8_t value) { std::fill_n(bytes_.data(), bytes_.size(), value); }
 
