@@ -42,9 +42,21 @@ void by_gradients(const bi_handle& handle, ConstGrey grey, Bitmap bitmap)
     bi_gradl_threaded(params, grey, bitmap, handle.nb_threads);
 }
 
+/// Binarises the zone in grey by the level that its histogram gives. The grey levels are counted as the
+/// rows are acquired.
+void by_otsu_level(const PageZone& page, const Acquisition& settings, Bitmap bitmap)
+{
+    LevelCounter levels(int64_t{page.height()} * page.width());
+    const GreyPlane grey = bi_acquire_grey(page, settings, &levels);
+    threshold_at_otsu_level(levels.levels(), grey, bitmap);
+}
+
 using Method = void (*)(const bi_handle&, ConstGrey, Bitmap);
 
-void run(Method method, const bi_handle& handle, const PageRequest& request, int resolution, uint8_t* bits)
+/// `binarise(page, settings, bitmap)` acquires the zone and binarises it.
+template <class Binarise>
+void run(const bi_handle& handle, const PageRequest& request, int resolution, uint8_t* bits,
+         Binarise binarise)
 {
     const PageZone page(handle.reader, request.image, request.kind, request.width, request.zone);
     const Bitmap bitmap = checked_bitmap(bits, page.height(), page.width(), word_stride(page.width()));
@@ -53,8 +65,16 @@ void run(Method method, const bi_handle& handle, const PageRequest& request, int
 
     const Acquisition settings{handle.smooth, handle.undithering, resolution, handle.nb_threads,
                                handle.image_source.pixels};
-    method(handle, bi_acquire_grey(page, settings), bitmap);
+    binarise(page, settings, bitmap);
     if (drops_out) bi_apply_dropout(handle.dropout_callback, handle.dropout_context, page, bitmap);
+}
+
+void run(Method method, const bi_handle& handle, const PageRequest& request, int resolution, uint8_t* bits)
+{
+    run(handle, request, resolution, bits,
+        [&](const PageZone& page, const Acquisition& settings, Bitmap bitmap) {
+            method(handle, bi_acquire_grey(page, settings), bitmap);
+        });
 }
 
 }  // namespace
@@ -69,6 +89,7 @@ void binarise_grey(bi_handle& handle, ConstGrey grey, Bitmap bitmap)
 void bi_threshold_run(bi_handle& handle, const PageRequest& page, uint8_t* bitmap)
 {
     raise_smooth(handle);
+    if (handle.thresh == 0) return run(handle, page, default_resolution, bitmap, by_otsu_level);
     run(by_threshold, handle, page, default_resolution, bitmap);
 }
 

@@ -23,28 +23,36 @@ void bi_grey_clamp_saturated(ConstRgb rgb, Grey grey)
     }
 }
 
-/// A pass of its own, because hosts count on a colour page being read twice.
-void bi_clamp_saturated_lines(const PageZone& page, Grey grey)
+/// A pass of its own, because hosts count on a colour page being read twice. `done(y)` follows each row.
+template <class Done>
+void bi_clamp_saturated_lines(const PageZone& page, Grey grey, Done done)
 {
-    page.for_each_row(
-        [&](int y, const uint8_t* pixels) { clamp_saturated_row(pixels, grey.width, grey.row(y)); });
+    page.for_each_row([&](int y, const uint8_t* pixels) {
+        clamp_saturated_row(pixels, grey.width, grey.row(y));
+        done(y);
+    });
 }
 
-GreyPlane read_grey(const PageZone& page, const Acquisition& settings)
+/// Counts the rows in `levels`, when given, each as soon as it holds its grey values.
+GreyPlane read_grey(const PageZone& page, const Acquisition& settings, LevelCounter* levels)
 {
     GreyPlane grey(page.height(), page.width());
+    const auto count = [&](int y) {
+        if (levels) levels->add(grey.row(y), grey.width);
+    };
     if (!page.is_colour()) {
-        page.read_into(grey);
+        page.read_into(grey, count);
     } else if (page.kind() == PixelKind::rgb && settings.threads > 1) {
         const ConstRgb rgb = page.within(settings.rgb_pixels);
         run_row_stripes(grey.height, settings.threads, [&](int y0, int y1) {
             bi_grey_clamp_saturated(rgb.rows(y0, y1), grey.rows(y0, y1));
         });
+        if (levels) levels->add(grey);
     } else {
         page.for_each_row([&](int y, const uint8_t* pixels) {
             luma_row(Luma::fixed_point, page.order(), pixels, grey.width, grey.row(y));
         });
-        bi_clamp_saturated_lines(page, grey);
+        bi_clamp_saturated_lines(page, grey, count);
     }
     return grey;
 }
@@ -56,15 +64,19 @@ bool has_strong_edges(ConstGrey grey)
 
 }  // namespace
 
-GreyPlane bi_acquire_grey(const PageZone& page, const Acquisition& settings)
+GreyPlane bi_acquire_grey(const PageZone& page, const Acquisition& settings, LevelCounter* levels)
 {
-    GreyPlane grey = read_grey(page, settings);
-    if (settings.smooth != 0 && has_strong_edges(grey)) {
-        const int strength = 256 - settings.smooth;
-        if (settings.undithering) {
-            bi_undither_adaptive(std::max(strength - undithering_gain, 1), grey, settings.resolution);
+    // Without smoothing, the rows are final as they arrive, and are counted while they are in the cache.
+    GreyPlane grey = read_grey(page, settings, settings.smooth == 0 ? levels : nullptr);
+    if (settings.smooth != 0) {
+        if (has_strong_edges(grey)) {
+            const int strength = 256 - settings.smooth;
+            if (settings.undithering) {
+                bi_undither_adaptive(std::max(strength - undithering_gain, 1), grey, settings.resolution);
+            }
+            bi_filter3x3(strength, grey, grey);
         }
-        bi_filter3x3(strength, grey, grey);
+        if (levels) levels->add(grey);
     }
     return grey;
 }

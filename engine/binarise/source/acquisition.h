@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/binarise/source/page_zone.h"
+#include "engine/binarise/threshold/histogram.h"
 #include "engine/core/raster/plane.h"
 
 namespace talmir {
@@ -15,8 +16,9 @@ struct Acquisition {
     const uint8_t* rgb_pixels = nullptr;
 };
 
-/// The zone in grey, with packed rows; filtered when `smooth` is set and it has strong edges.
-GreyPlane bi_acquire_grey(const PageZone& page, const Acquisition& settings);
+/// The zone in grey, with packed rows; filtered when `smooth` is set and it has strong edges. Its pixels
+/// are added to `levels` when that is given.
+GreyPlane bi_acquire_grey(const PageZone& page, const Acquisition& settings, LevelCounter* levels = nullptr);
 
 /// The largest difference between pixels that are adjacent in a row or a column, but at least 64. The search
 /// ends with the first row that brings it above `limit`.

@@ -41,13 +41,17 @@ public:
         pull([&](int) { return line.data(); }, [&](int y) { visit(y, line.data() + bytes(zone_.x0)); });
     }
 
-    /// One pass of the reader over a grey page.
-    void read_into(Grey grey) const
+    /// One pass of the reader over a grey page; `arrived(y)` follows the arrival of each row.
+    template <class Arrived>
+    void read_into(Grey grey, Arrived arrived) const
     {
         if (width() == page_width_) {
-            pull([&](int y) { return grey.row(y); }, [](int) {});
+            pull([&](int y) { return grey.row(y); }, arrived);
         } else {
-            for_each_row([&](int y, const uint8_t* pixels) { std::copy_n(pixels, grey.width, grey.row(y)); });
+            for_each_row([&](int y, const uint8_t* pixels) {
+                std::copy_n(pixels, grey.width, grey.row(y));
+                arrived(y);
+            });
         }
     }
 

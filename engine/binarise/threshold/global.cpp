@@ -1,6 +1,5 @@
 #include "engine/binarise/threshold/global.h"
 
-#include "engine/binarise/threshold/histogram.h"
 #include "engine/core/raster/packing.h"
 
 namespace talmir {
@@ -20,12 +19,19 @@ struct Class {
     }
 };
 
+/// Pixels below `threshold` are black, and the padding white.
+void threshold_below(int threshold, ConstGrey grey, Bitmap bitmap)
+{
+    for (int y = 0; y < grey.height; ++y) {
+        pack_below(grey.row(y), grey.width, threshold, bitmap.row(y));
+        std::fill(bitmap.row(y) + bitmap.row_bytes(), bitmap.row(y) + bitmap.stride, 0);
+    }
+}
+
 }  // namespace
 
-uint8_t bi_histogram_threshold(ConstGrey grey)
+uint8_t otsu_level(const Histogram& histogram)
 {
-    Histogram histogram{};
-    count_levels(grey, histogram);
     Class dark, bright;
     for (int level = 0; level <= UINT8_MAX; ++level) bright.add(level, histogram[level]);
     const double mean = bright.mean();
@@ -43,11 +49,12 @@ uint8_t bi_histogram_threshold(ConstGrey grey)
 
 void bi_threshold_fixed(uint8_t level, ConstGrey grey, Bitmap bitmap)
 {
-    const int threshold = level ? level : bi_histogram_threshold(grey) + 1;
-    for (int y = 0; y < grey.height; ++y) {
-        pack_below(grey.row(y), grey.width, threshold, bitmap.row(y));
-        std::fill(bitmap.row(y) + bitmap.row_bytes(), bitmap.row(y) + bitmap.stride, 0);
-    }
+    threshold_below(level ? level : bi_histogram_threshold(grey) + 1, grey, bitmap);
+}
+
+void threshold_at_otsu_level(const Histogram& histogram, ConstGrey grey, Bitmap bitmap)
+{
+    threshold_below(otsu_level(histogram) + 1, grey, bitmap);
 }
 
 }  // namespace talmir

@@ -250,6 +250,63 @@ TEST(BinariseRuns, ThresholdAtAGivenLevelOrAtOtsus)
     }
 }
 
+TEST(BinariseRuns, CutAtOtsusLevelOfTheZoneAsAcquired)
+{
+    // Zones of more than 2^18 pixels, whose levels are counted by pairs. Smoothing moves the level of the
+    // skewed noise below the scan, and the grey of saturated yellow that of the colour page.
+    Random random(7);
+    const int height = 452, width = 643;
+    const GreyPlane grey = random_scan(random, height, width);
+    for (uint8_t* pixel = grey.row(height / 2); pixel < grey.row(height); ++pixel) {
+        *pixel = uint8_t(random.byte() * random.byte() / UINT8_MAX);
+    }
+    const RgbPlane colour(height, width);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const uint8_t g = grey.row(y)[x];
+            const std::array<uint8_t, 3> yellow{255, 255, 0};
+            std::ranges::copy(random.chance(50) ? yellow : std::array{g, g, g}, colour.row(y) + 3 * x);
+        }
+    }
+    const bi_image_source source{{}, colour.data};
+    const Rect whole{0, width, 0, height};
+    const struct {
+        int kind, mode, threads;
+        Rect zone;
+    } cases[] = {{grey_kind, 0, 1, whole},
+                 {grey_kind, 0, 1, {3, width - 2, 5, height}},
+                 {grey_kind, 1, 1, whole},
+                 {grey_kind, 2, 1, {2, width, 1, height - 1}},
+                 {bgr_kind, 0, 1, {1, width, 0, height}},
+                 {rgb_kind, 0, 1, whole},
+                 {rgb_kind, 0, 3, {0, width - 1, 2, height}},
+                 {rgb_kind, 1, 1, whole}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", mode " << c.mode);
+        Host host = c.kind == grey_kind ? Host(grey) : Host(colour);
+        const Handle handle = new_handle();
+        bi_handle* h = handle.get();
+        const uint8_t smooth = c.mode ? 248 : 0, undithering = c.mode == 2;
+        bi_set_thresh(h, 0), bi_set_smooth(h, smooth), bi_set_undithering(h, undithering);
+        bi_set_nb_threads(h, c.threads), bi_set_image_pointer(h, colour.data);
+
+        const Rect& z = c.zone;
+        GreyPlane zone(z.height(), z.width());
+        ASSERT_EQ(
+            bi_color2greybuf(smooth ? smooth + 2 : 0, Host::read, &host, &source, c.kind, width, 300, z.x0,
+                             z.x1, z.y0, z.y1, zone.data, int(zone.size_bytes()), c.threads, undithering),
+            0);
+        const Field pixels = Field::of(zone);
+        const int level = naive_otsu_level(pixels);
+        const BitPlane result = result_of(z.height(), z.width(), [&](uint8_t* bits) {
+            return bi_thresh_do(h, &host, c.kind, width, z.x0, z.x1, z.y0, z.y1, bits);
+        });
+        EXPECT_TRUE(same_pixels(
+            with_padding(result),
+            with_padding(bitmap_of(each(pixels, [&](int x, int y) { return pixels(x, y) <= level; })))));
+    }
+}
+
 TEST(BinariseRuns, DropoutAsksAboutEachBlackPixelInOrder)
 {
     // The first byte of a pixel is its column, and the second the answer to give.

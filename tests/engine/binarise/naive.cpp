@@ -26,6 +26,25 @@ Summary summary(const Field& field, Rect window)
     return s;
 }
 
+int naive_otsu_level(const Field& field)
+{
+    int64_t counts[256] = {}, pixels = 0, sum = 0;
+    for (const int value : field.values) ++counts[value], ++pixels, sum += value;
+    const auto mean = [](int64_t sum, int64_t count) { return count ? double(sum) / double(count) : 0.0; };
+    const double page_mean = mean(sum, pixels);
+    int64_t dark = 0, dark_sum = 0;
+    int best_level = 0;
+    double best = 0;
+    for (int level = 0; level < 256; ++level) {
+        dark += counts[level], dark_sum += int64_t{level} * counts[level];
+        const double below = mean(dark_sum, dark) - page_mean;
+        const double above = mean(sum - dark_sum, pixels - dark) - page_mean;
+        const double variance = double(dark) * (below * below) + double(pixels - dark) * (above * above);
+        if (variance > best) best = variance, best_level = level;
+    }
+    return best_level;
+}
+
 Field empty_grid(const Field& page)
 {
     return {(page.height + 3) / 4, (page.width + 3) / 4};

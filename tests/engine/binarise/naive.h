@@ -63,6 +63,9 @@ Field with_minima_spread(Field grid);
 BitPlane bitmap_of(const Field& black);
 GreyPlane grey_of(const Field& field);
 
+/// Otsu's level of the field's values, from 0 to 255, straight from its definition.
+int naive_otsu_level(const Field& field);
+
 /// Strokes and patches of any contrast, sharp or blurred, under anything from no grain to pure noise.
 GreyPlane random_scan(Random& random, int height, int width);
 
