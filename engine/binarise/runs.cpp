@@ -19,11 +19,6 @@ void raise_smooth(bi_handle& handle)
     if (handle.smooth) handle.smooth = static_cast<uint8_t>(std::min(handle.smooth + smooth_rise, UINT8_MAX));
 }
 
-void by_threshold(const bi_handle& handle, ConstGrey grey, Bitmap bitmap)
-{
-    bi_threshold_fixed(handle.thresh, grey, bitmap);
-}
-
 void by_edge_blocks(const bi_handle& handle, ConstGrey grey, Bitmap bitmap)
 {
     bi_edge_threshold({handle.delta1, handle.delta2, handle.black1, handle.black2, handle.sigma}, grey,
@@ -42,13 +37,20 @@ void by_gradients(const bi_handle& handle, ConstGrey grey, Bitmap bitmap)
     bi_gradl_threaded(params, grey, bitmap, handle.nb_threads);
 }
 
-/// Binarises the zone in grey by the level that its histogram gives. The grey levels are counted as the
-/// rows are acquired.
-void by_otsu_level(const PageZone& page, const Acquisition& settings, Bitmap bitmap)
+/// The threshold method. Otsu's level counts the grey levels while the zone is acquired. At a given level,
+/// rows that are final as they arrive are binarised at once, and the zone is never kept.
+void by_global_level(uint8_t level, const PageZone& page, const Acquisition& settings, Bitmap bitmap)
 {
-    LevelCounter levels(int64_t{page.height()} * page.width());
-    const GreyPlane grey = bi_acquire_grey(page, settings, &levels);
-    threshold_at_otsu_level(levels.levels(), grey, bitmap);
+    if (level == 0) {
+        LevelCounter levels(int64_t{page.height()} * page.width());
+        const GreyPlane grey = bi_acquire_grey(page, settings, &levels);
+        return threshold_at_otsu_level(levels.levels(), grey, bitmap);
+    }
+    if (!rows_arrive_final(page, settings))
+        return bi_threshold_fixed(level, bi_acquire_grey(page, settings), bitmap);
+    page.for_each_row([&](int y, const uint8_t* pixels) {
+        bi_threshold_fixed(level, {pixels, 1, bitmap.width, bitmap.width}, bitmap.rows(y, y + 1));
+    });
 }
 
 using Method = void (*)(const bi_handle&, ConstGrey, Bitmap);
@@ -89,8 +91,10 @@ void binarise_grey(bi_handle& handle, ConstGrey grey, Bitmap bitmap)
 void bi_threshold_run(bi_handle& handle, const PageRequest& page, uint8_t* bitmap)
 {
     raise_smooth(handle);
-    if (handle.thresh == 0) return run(handle, page, default_resolution, bitmap, by_otsu_level);
-    run(by_threshold, handle, page, default_resolution, bitmap);
+    run(handle, page, default_resolution, bitmap,
+        [&](const PageZone& zone, const Acquisition& settings, Bitmap bits) {
+            by_global_level(handle.thresh, zone, settings, bits);
+        });
 }
 
 void bi_edge_block_run(const bi_handle& handle, const PageRequest& page, uint8_t* bitmap)

@@ -20,6 +20,13 @@ struct Acquisition {
 /// are added to `levels` when that is given.
 GreyPlane bi_acquire_grey(const PageZone& page, const Acquisition& settings, LevelCounter* levels = nullptr);
 
+/// Whether each row of the zone holds its final grey values as soon as it arrives, so that a run can take
+/// the rows from `page.for_each_row` in place of the acquired zone.
+inline bool rows_arrive_final(const PageZone& page, const Acquisition& settings)
+{
+    return !page.is_colour() && settings.smooth == 0;
+}
+
 /// The largest difference between pixels that are adjacent in a row or a column, but at least 64. The search
 /// ends with the first row that brings it above `limit`.
 int bi_gradient_probe(ConstGrey grey, int limit);

@@ -250,7 +250,7 @@ TEST(BinariseRuns, ThresholdAtAGivenLevelOrAtOtsus)
     }
 }
 
-TEST(BinariseRuns, CutAtOtsusLevelOfTheZoneAsAcquired)
+TEST(BinariseRuns, CutTheZoneAsAcquiredAtTheGivenLevelOrAtOtsus)
 {
     // Zones of more than 2^18 pixels, whose levels are counted by pairs. Smoothing moves the level of the
     // skewed noise below the scan, and the grey of saturated yellow that of the colour page.
@@ -273,37 +273,43 @@ TEST(BinariseRuns, CutAtOtsusLevelOfTheZoneAsAcquired)
     const struct {
         int kind, mode, threads;
         Rect zone;
-    } cases[] = {{grey_kind, 0, 1, whole},
-                 {grey_kind, 0, 1, {3, width - 2, 5, height}},
-                 {grey_kind, 1, 1, whole},
-                 {grey_kind, 2, 1, {2, width, 1, height - 1}},
-                 {bgr_kind, 0, 1, {1, width, 0, height}},
-                 {rgb_kind, 0, 1, whole},
-                 {rgb_kind, 0, 3, {0, width - 1, 2, height}},
-                 {rgb_kind, 1, 1, whole}};
+        int passes;
+    } cases[] = {{grey_kind, 0, 1, whole, 1},
+                 {grey_kind, 0, 1, {3, width - 2, 5, height}, 1},
+                 {grey_kind, 1, 1, whole, 1},
+                 {grey_kind, 2, 1, {2, width, 1, height - 1}, 1},
+                 {bgr_kind, 0, 1, {1, width, 0, height}, 2},
+                 {rgb_kind, 0, 1, whole, 2},
+                 {rgb_kind, 0, 3, {0, width - 1, 2, height}, 0},
+                 {rgb_kind, 1, 1, whole, 2}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", mode " << c.mode);
-        Host host = c.kind == grey_kind ? Host(grey) : Host(colour);
-        const Handle handle = new_handle();
-        bi_handle* h = handle.get();
-        const uint8_t smooth = c.mode ? 248 : 0, undithering = c.mode == 2;
-        bi_set_thresh(h, 0), bi_set_smooth(h, smooth), bi_set_undithering(h, undithering);
-        bi_set_nb_threads(h, c.threads), bi_set_image_pointer(h, colour.data);
+        for (const uint8_t level : {0, 100}) {
+            SCOPED_TRACE(testing::Message()
+                         << "kind " << c.kind << ", mode " << c.mode << ", level " << int(level));
+            Host host = c.kind == grey_kind ? Host(grey) : Host(colour);
+            const Handle handle = new_handle();
+            bi_handle* h = handle.get();
+            const uint8_t smooth = c.mode ? 248 : 0, undithering = c.mode == 2;
+            bi_set_thresh(h, level), bi_set_smooth(h, smooth), bi_set_undithering(h, undithering);
+            bi_set_nb_threads(h, c.threads), bi_set_image_pointer(h, colour.data);
 
-        const Rect& z = c.zone;
-        GreyPlane zone(z.height(), z.width());
-        ASSERT_EQ(
-            bi_color2greybuf(smooth ? smooth + 2 : 0, Host::read, &host, &source, c.kind, width, 300, z.x0,
-                             z.x1, z.y0, z.y1, zone.data, int(zone.size_bytes()), c.threads, undithering),
-            0);
-        const Field pixels = Field::of(zone);
-        const int level = naive_otsu_level(pixels);
-        const BitPlane result = result_of(z.height(), z.width(), [&](uint8_t* bits) {
-            return bi_thresh_do(h, &host, c.kind, width, z.x0, z.x1, z.y0, z.y1, bits);
-        });
-        EXPECT_TRUE(same_pixels(
-            with_padding(result),
-            with_padding(bitmap_of(each(pixels, [&](int x, int y) { return pixels(x, y) <= level; })))));
+            const Rect& z = c.zone;
+            GreyPlane zone(z.height(), z.width());
+            ASSERT_EQ(bi_color2greybuf(smooth ? smooth + 2 : 0, Host::read, &host, &source, c.kind, width,
+                                       300, z.x0, z.x1, z.y0, z.y1, zone.data, int(zone.size_bytes()),
+                                       c.threads, undithering),
+                      0);
+            const Field pixels = Field::of(zone);
+            const int threshold = level ? level : naive_otsu_level(pixels) + 1;
+            host.passes = 0;
+            const BitPlane result = result_of(z.height(), z.width(), [&](uint8_t* bits) {
+                return bi_thresh_do(h, &host, c.kind, width, z.x0, z.x1, z.y0, z.y1, bits);
+            });
+            EXPECT_EQ(host.passes, c.passes);
+            EXPECT_TRUE(same_pixels(with_padding(result),
+                                    with_padding(bitmap_of(each(
+                                        pixels, [&](int x, int y) { return pixels(x, y) < threshold; })))));
+        }
     }
 }
 
