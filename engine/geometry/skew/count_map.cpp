@@ -1,6 +1,8 @@
 // Bits are counted 64 at a time, by adding neighbouring fields of a word until a field spans a cell.
 #include "engine/geometry/skew/count_map.h"
 
+#include <algorithm>
+
 #include "engine/core/raster/bits.h"
 
 namespace talmir {
@@ -43,17 +45,44 @@ void count_column_pairs(ConstBitmap band, int index, uint16_t* cells)
     }
 }
 
+/// `inked`, or one more when that is odd and the map has room for it.
+int64_t held_count(int64_t inked, int64_t count)
+{
+    return std::min(count, inked + inked % 2);
+}
+
 }  // namespace
 
+CountMap::CountMap(int64_t strips, int64_t strip_length, int64_t inked_strips, int64_t inked_length)
+    : strips_(strips),
+      strip_length_(strip_length),
+      held_strips_(held_count(inked_strips, strips)),
+      held_length_(held_count(inked_length, strip_length)),
+      cells_(held_strips_ * held_length_)
+{}
+
+bool CountMap::uniform() const
+{
+    // The cells that are not kept are 0, so a map that leaves any out is even only when it is 0 throughout.
+    if (cells_.empty()) return true;
+    const bool keeps_all = held_strips_ == strips_ && held_length_ == strip_length_;
+    const uint16_t tone = keeps_all ? cells_.front() : 0;
+    return std::all_of(cells_.begin(), cells_.end(), [tone](uint16_t cell) { return cell == tone; });
+}
+
+// Coarse cell (i, k) sums fine strips 2i and 2i + 1 at cells 2k and 2k + 1. A fine map keeps an even count of
+// strips, or every strip of an odd count, whose last strip has no partner and is left out; the same holds
+// for the cells of a strip. So the whole pairs of kept fine cells make up every coarse cell that can hold
+// ink, and each coarse cell beyond them would sum fine cells that are not kept, all 0.
 CountMap halve_count_map(const CountMap& fine)
 {
-    CountMap coarse(fine.strips() / 2, fine.strip_length() / 2);
-    if (coarse.empty()) return coarse;
-    for (int64_t i = 0; i < coarse.strips(); ++i) {
+    const int64_t pairs = fine.held_strips() / 2, cell_pairs = fine.held_length() / 2;
+    CountMap coarse(fine.strips() / 2, fine.strip_length() / 2, pairs, cell_pairs);
+    for (int64_t i = 0; i < pairs; ++i) {
         const uint16_t* first = fine.strip(2 * i);
         const uint16_t* second = fine.strip(2 * i + 1);
         uint16_t* sums = coarse.strip(i);
-        for (int64_t k = 0; k < coarse.strip_length(); ++k) {
+        for (int64_t k = 0; k < cell_pairs; ++k) {
             sums[k] = first[2 * k] + first[2 * k + 1] + second[2 * k] + second[2 * k + 1];
         }
     }
@@ -63,8 +92,11 @@ CountMap halve_count_map(const CountMap& fine)
 CountMap bitmap_count_map_h(ConstBitmap page)
 {
     constexpr int cells_per_word = word_bits / cell_length;
-    CountMap map(page.stride * 8 / cell_length, page.height / cell_thickness);
     const int width = whole_byte_width(page);
+    // A cell that begins after the whole bytes of a row counts nothing, and no cell after the last one of a
+    // word that counts something is written.
+    const int64_t rows = page.height / cell_thickness;
+    CountMap map(page.stride * 8 / cell_length, rows, (width + cell_length - 1) / cell_length, rows);
     for (int k = 0; k < map.strip_length(); ++k) {
         for (int i = 0, words = words_for(width); i < words; ++i) {
             const Word counts =
@@ -81,8 +113,9 @@ CountMap bitmap_count_map_h(ConstBitmap page)
 CountMap bitmap_count_map_v(ConstBitmap page)
 {
     constexpr int cells_per_word = word_bits / cell_thickness;
-    CountMap map(page.height / cell_length, page.stride * 8 / cell_thickness);
+    const int64_t bands = page.height / cell_length;
     page.width = whole_byte_width(page);
+    CountMap map(bands, page.stride * 8 / cell_thickness, bands, page.width / cell_thickness);
     for (int strip = 0; strip < map.strips(); ++strip) {
         for (int i = 0, words = words_for(page.width); i < words; ++i) {
             count_column_pairs(page.rows(strip * cell_length, (strip + 1) * cell_length), i,

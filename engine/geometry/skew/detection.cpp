@@ -43,17 +43,22 @@ std::vector<skew_angle> slopes_around(skew_angle centre, int reach, int step)
     return slopes;
 }
 
-double skew_profile_score(const std::vector<int64_t>& profile, int64_t first, int64_t end)
+// Outside the sums that a profile keeps, and the step into them and the step out of them, every step is
+// 0 - 0, and adding 0 leaves a sum of squares as it is. So only those steps are taken, and the score is the
+// same as that of the whole profile.
+double skew_profile_score(const Profile& profile, int64_t first, int64_t end)
 {
     double score = 0;
-    for (int64_t k = first + 1; k < end; ++k) {
-        const auto step = static_cast<double>(profile[k] - profile[k - 1]);
+    const int64_t last = std::min(end, profile.end_of_sums() + 1);
+    for (int64_t k = std::max(first + 1, profile.first); k < last; ++k) {
+        const auto step = static_cast<double>(profile.at(k) - profile.at(k - 1));
         score += step * step;
     }
     return score;
 }
 
-/// The positions to leave out at both ends of each profile of one search.
+/// The positions to leave out at both ends of each profile of one search. They follow from the whole map,
+/// kept cells or not, like the profiles' lengths.
 int64_t end_trim(const CountMap& map, std::span<const skew_angle> slopes)
 {
     skew_angle steepest = 0;
@@ -68,8 +73,8 @@ Candidate best_of(const Method& method, Axis lines, const CountMap& map, std::sp
     const int64_t trim = method.trims_ends ? end_trim(map, slopes) : 0;
     const int unscored = lines == Axis::horizontal && method.scores_last_row ? 0 : 1;
     for (const skew_angle slope : slopes) {
-        const std::vector<int64_t> profile = project(map, slope);
-        const double score = skew_profile_score(profile, trim, std::ssize(profile) - unscored - trim);
+        const Profile profile = project(map, slope);
+        const double score = skew_profile_score(profile, trim, profile.length - unscored - trim);
         if (score > best.score) best = {slope, score};
     }
     return best;

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/grey/luma.h"
+#include "engine/core/raster/bits.h"
 #include "engine/geometry/skew/profile.h"
 #include "tests/support/allocation_probe.h"
 #include "tests/support/page_generator.h"
@@ -29,8 +30,10 @@ struct NaiveDetector {
         const int strips = (vertical ? height : map_width) / along;
         const int length = (vertical ? map_width : height) / across;
         std::vector<int> cells(strips * length, vertical ? offset_v * scale * scale : 0);
-        for (int i = 0; i < strips * along; ++i) {
-            for (int k = 0; k < length * across; ++k) {
+        // The map can be wider than the page; its pixels beyond the page's width hold no ink.
+        const int columns = std::min(vertical ? length * across : strips * along, width);
+        for (int i = 0; i < (vertical ? strips * along : columns); ++i) {
+            for (int k = 0; k < (vertical ? columns : length * across); ++k) {
                 cells[i / along * length + k / across] += vertical ? ink(k, i) : ink(i, k);
             }
         }
@@ -85,30 +88,71 @@ struct Host {
     }
 };
 
-// Noise has no clear answer, so its winner depends on every cell and every bound.
+/// Rows from just long enough to many times as long as the pixels need.
+int random_stride(Random& random, int width)
+{
+    constexpr int factors[] = {1, 1, 2, 3, 8, 13, 40};
+    return std::max<int>(word_stride(width), 4) * factors[random.between(0, 6)] + 4 * random.between(0, 2);
+}
+
+NaiveDetector naive_detector(ConstBitmap page)
+{
+    return {[page](int x, int y) { return x < page.width / 8 * 8 && black_at(page, x, y); }, page.height,
+            page.width, static_cast<int>(page.stride) * 8};
+}
+
+/// The slope and the deskewed size that the export gives for `page`, against the naive search.
+void expect_naive_results(ConstBitmap page)
+{
+    int32_t angle, denominator, out_height, out_width;
+    ASSERT_EQ(skbitmap_mem(page.data, page.height, page.width, static_cast<int32_t>(page.stride), &angle,
+                           &denominator, &out_height, &out_width),
+              0);
+    ASSERT_EQ(std::pair(angle, denominator), std::pair(naive_detector(page)().slope, 512));
+    EXPECT_EQ(out_width, page.width + std::abs(page.height * angle / 512));
+    EXPECT_EQ(out_height, page.height + std::abs((out_width + 31) / 32 * angle * 32 / 512));
+}
+
+// Noise has no clear answer, so its winner depends on every cell and every bound, and so on the row length.
 TEST(Skew, BitmapsFollowTheNaiveSearch)
 {
     Random random(1);
     for (int round = 0; round < 60; ++round) {
         const int height = random.between(0, round % 6 ? 330 : 34), width = random.between(0, 330);
-        const int stride = word_stride(width) + 4 * random.between(0, 2);
-        const BitPlane page = random_bitmap(random, height, width, random.between(1, 100), stride);
-        NaiveDetector naive{[&](int x, int y) { return x < width / 8 * 8 && black_at(page, x, y); }, height,
-                            width, stride * 8};
+        const BitPlane page =
+            random_bitmap(random, height, width, random.between(1, 100), random_stride(random, width));
+        SCOPED_TRACE(testing::Message()
+                     << round << ": " << height << " x " << width << " in " << page.stride);
+        expect_naive_results(page);
 
-        int32_t angle, denominator, out_height, out_width;
-        ASSERT_EQ(
-            skbitmap_mem(page.data, height, width, stride, &angle, &denominator, &out_height, &out_width), 0);
-        ASSERT_EQ(std::pair(angle, denominator), std::pair(naive().slope, 512)) << round;
-        EXPECT_EQ(out_width, width + std::abs(height * angle / 512));
-        EXPECT_EQ(out_height, height + std::abs((out_width + 31) / 32 * angle * 32 / 512));
-
+        NaiveDetector naive = naive_detector(page);
         naive.standard = false;
         naive.max_slope = random.between(0, 130);
         naive.step = random.between(1, 9);
         const Skew expected = naive(), found = skew_estimate_bitmap(naive.max_slope, naive.step, page);
-        ASSERT_EQ(found.slope, expected.slope) << round;
-        ASSERT_EQ(found.found_along, expected.found_along) << round;
+        ASSERT_EQ(found.slope, expected.slope);
+        ASSERT_EQ(found.found_along, expected.found_along);
+    }
+}
+
+// Text has a clear slope, but the margins and trims of long rows can still move it.
+TEST(Skew, TextInLongRowsFollowsTheNaiveSearch)
+{
+    Random random(4);
+    const struct {
+        int height, width;
+        double skew;
+    } pages[] = {{600, 901, 0.03}, {420, 1203, -0.07}, {333, 517, 0.15}};
+    for (const auto& p : pages) {
+        BitPlane text = draw_bitonal_page({.height = p.height, .width = p.width, .skew = p.skew});
+        // A rule down the right edge reaches into the last whole byte, and the part of a byte after it.
+        paint_rect(text, {p.width - 12, p.width, p.height / 4, p.height * 3 / 4});
+        for (const int factor : {1, 2, 8, 25}) {
+            BitPlane page = random_plane<1>(random, p.height, p.width, word_stride(p.width) * factor);
+            for (int y = 0; y < p.height; ++y) copy_span(page.row(y), 0, text.row(y), 0, p.width);
+            SCOPED_TRACE(testing::Message() << p.height << " x " << p.width << " in " << page.stride);
+            expect_naive_results(page);
+        }
     }
 }
 
@@ -188,11 +232,79 @@ TEST(Skew, AnA4PageNeedsLittleMemory)
     }
 }
 
+TEST(Skew, MemoryFollowsThePixelsNotTheRowLength)
+{
+    constexpr int64_t allowance = 1 << 20;
+    const auto peak_of = [](ConstBitmap page) {
+        int32_t results[4];
+        return peak_heap_of([&] {
+            skbitmap_mem(page.data, page.height, page.width, static_cast<int32_t>(page.stride), &results[0],
+                         &results[1], &results[2], &results[3]);
+        });
+    };
+    Random random(6);
+    const struct {
+        int height, width, tight_stride, long_stride;
+    } cases[] = {{64, 64, 8, 4 << 20}, {3508, 2480, 312, 8 * 312}};
+    for (const auto& c : cases) {
+        const BitPlane tight = random_bitmap(random, c.height, c.width, 30, c.tight_stride);
+        // Only the bytes that the page reaches, and some padding, are written.
+        BitPlane wide(c.height, c.width, c.long_stride);
+        for (int y = 0; y < c.height; ++y) {
+            std::copy_n(tight.row(y), c.tight_stride, wide.row(y));
+            std::fill_n(wide.row(y) + c.tight_stride, 8, 0xFF);
+        }
+        EXPECT_LE(peak_of(wide), peak_of(tight) + allowance) << c.height << " x " << c.width;
+    }
+}
+
 TEST(Skew, ProfilesPass32Bits)
 {
     CountMap map(200'000, 1);
     std::fill_n(map.strip(0), map.strips(), 32768);
-    EXPECT_EQ(project(map, 0), std::vector<int64_t>{int64_t{200'000} * 32768});
+    EXPECT_EQ(project(map, 0).sums, std::vector<int64_t>{int64_t{200'000} * 32768});
+}
+
+uint16_t cell(const CountMap& map, int64_t strip, int64_t k)
+{
+    return strip < map.held_strips() && k < map.held_length() ? map.strip(strip)[k] : 0;
+}
+
+/// The maps have the same cells, kept or not, and so the same profiles.
+void expect_alike(const CountMap& part, const CountMap& whole)
+{
+    ASSERT_EQ(std::pair(part.strips(), part.strip_length()), std::pair(whole.strips(), whole.strip_length()));
+    for (int64_t i = 0; i < whole.strips(); ++i) {
+        for (int64_t k = 0; k < whole.strip_length(); ++k) ASSERT_EQ(cell(part, i, k), cell(whole, i, k));
+    }
+    EXPECT_EQ(part.uniform(), whole.uniform());
+    if (whole.empty()) return;
+    for (const skew_angle slope : {-95, -64, -7, 0, 1, 33, 92}) {
+        const Profile kept = project(part, slope), all = project(whole, slope);
+        ASSERT_EQ(kept.length, all.length);
+        for (int64_t k = -1; k <= all.length; ++k) ASSERT_EQ(kept.at(k), all.at(k)) << slope << " at " << k;
+    }
+}
+
+TEST(Skew, MapsThatKeepOnlyTheirInkActAsWholeOnes)
+{
+    Random random(5);
+    for (int round = 0; round < 300; ++round) {
+        const int strips = random.between(0, 30), length = random.between(0, 30);
+        const int inked_strips = random.between(0, strips), inked_length = random.between(0, length);
+        CountMap part(strips, length, inked_strips, inked_length), whole(strips, length);
+        const bool even = random.chance(30);
+        const int tone = random.chance(50) ? 0 : random.between(1, 9000);
+        for (int i = 0; i < inked_strips; ++i) {
+            for (int k = 0; k < inked_length; ++k) {
+                whole.strip(i)[k] = part.strip(i)[k] = even ? tone : random.between(0, 9000);
+            }
+        }
+        SCOPED_TRACE(testing::Message() << round << ": " << inked_strips << " x " << inked_length << " of "
+                                        << strips << " x " << length);
+        expect_alike(part, whole);
+        expect_alike(halve_count_map(part), halve_count_map(whole));
+    }
 }
 
 TEST(Skew, FailuresLeaveDefinedResults)
