@@ -93,17 +93,16 @@ CountMap bitmap_count_map_h(ConstBitmap page)
 {
     constexpr int cells_per_word = word_bits / cell_length;
     const int width = whole_byte_width(page);
-    // A cell that begins after the whole bytes of a row counts nothing, and no cell after the last one of a
-    // word that counts something is written.
+    // Only the strips of the words that are read can count anything.
     const int64_t rows = page.height / cell_thickness;
-    CountMap map(page.stride * 8 / cell_length, rows, (width + cell_length - 1) / cell_length, rows);
+    CountMap map(page.stride * 8 / cell_length, rows, int64_t{words_for(width)} * cells_per_word, rows);
     for (int k = 0; k < map.strip_length(); ++k) {
         for (int i = 0, words = words_for(width); i < words; ++i) {
             const Word counts =
                 cell_counts(read_word(page.row(2 * k), width, i), read_word(page.row(2 * k + 1), width, i));
-            int strip = i * cells_per_word;
-            for (Word rest = counts; rest != 0; rest <<= cell_length) {
-                map.strip(strip++)[k] = rest >> (word_bits - cell_length);
+            uint16_t* cell = map.strip(i * cells_per_word) + k;
+            for (Word rest = counts; rest != 0; rest <<= cell_length, cell += map.held_length()) {
+                *cell = rest >> (word_bits - cell_length);
             }
         }
     }
@@ -115,7 +114,10 @@ CountMap bitmap_count_map_v(ConstBitmap page)
     constexpr int cells_per_word = word_bits / cell_thickness;
     const int64_t bands = page.height / cell_length;
     page.width = whole_byte_width(page);
-    CountMap map(bands, page.stride * 8 / cell_thickness, bands, page.width / cell_thickness);
+    // Only the cells of the words that are read can count anything. Whole words of them are kept, or all
+    // that the rows hold: a multiple of 16 either way, so that a strip is summed in whole vectors.
+    CountMap map(bands, page.stride * 8 / cell_thickness, bands,
+                 int64_t{words_for(page.width)} * cells_per_word);
     for (int strip = 0; strip < map.strips(); ++strip) {
         for (int i = 0, words = words_for(page.width); i < words; ++i) {
             count_column_pairs(page.rows(strip * cell_length, (strip + 1) * cell_length), i,

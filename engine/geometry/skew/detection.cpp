@@ -44,16 +44,23 @@ std::vector<skew_angle> slopes_around(skew_angle centre, int reach, int step)
 }
 
 // Outside the sums that a profile keeps, and the step into them and the step out of them, every step is
-// 0 - 0, and adding 0 leaves a sum of squares as it is. So only those steps are taken, and the score is the
-// same as that of the whole profile.
+// 0 - 0, and adding 0 leaves a sum of squares as it is. So only those steps are taken, in order, and the
+// score is the same as that of the whole profile.
 double skew_profile_score(const Profile& profile, int64_t first, int64_t end)
 {
     double score = 0;
+    const auto add = [&score](int64_t step) {
+        const auto s = static_cast<double>(step);
+        score += s * s;
+    };
+    const std::vector<int64_t>& sums = profile.sums;
     const int64_t last = std::min(end, profile.end_of_sums() + 1);
-    for (int64_t k = std::max(first + 1, profile.first); k < last; ++k) {
-        const auto step = static_cast<double>(profile.at(k) - profile.at(k - 1));
-        score += step * step;
-    }
+    int64_t k = std::max(first + 1, profile.first);
+    if (sums.empty() || k >= last) return score;
+    if (k == profile.first) add(sums[k++ - profile.first]);
+    for (; k < std::min(last, profile.end_of_sums()); ++k)
+        add(sums[k - profile.first] - sums[k - 1 - profile.first]);
+    if (k < last) add(-sums.back());
     return score;
 }
 
