@@ -43,9 +43,9 @@ std::vector<skew_angle> slopes_around(skew_angle centre, int reach, int step)
     return slopes;
 }
 
-// Outside the sums that a profile keeps, and the step into them and the step out of them, every step is
-// 0 - 0, and adding 0 leaves a sum of squares as it is. So only those steps are taken, in order, and the
-// score is the same as that of the whole profile.
+// Away from the sums that a profile keeps, every step is 0 - 0, and adding 0 leaves a sum of squares as it
+// is. So only the step into the sums, the steps between them and the step out of them are taken, in order,
+// and the score is that of the whole profile.
 double skew_profile_score(const Profile& profile, int64_t first, int64_t end)
 {
     double score = 0;
@@ -58,8 +58,9 @@ double skew_profile_score(const Profile& profile, int64_t first, int64_t end)
     int64_t k = std::max(first + 1, profile.first);
     if (sums.empty() || k >= last) return score;
     if (k == profile.first) add(sums[k++ - profile.first]);
-    for (; k < std::min(last, profile.end_of_sums()); ++k)
+    for (; k < std::min(last, profile.end_of_sums()); ++k) {
         add(sums[k - profile.first] - sums[k - 1 - profile.first]);
+    }
     if (k < last) add(-sums.back());
     return score;
 }

@@ -11,7 +11,8 @@ struct Skew {
     Axis found_along = Axis::horizontal;  ///< The direction of the lines that gave the slope.
 };
 
-/// The rows of `page` are whole 32-bit words.
+/// The rows of `page` are whole 32-bit words. The maps span whole rows, so the slope can change with the
+/// row length, but not with the bits of the padding; the cost follows the pixels.
 Skew detect_skew(ConstBitmap page);
 
 /// Reads the page twice. A page of one even tone has the slope 0.
