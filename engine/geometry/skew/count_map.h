@@ -53,7 +53,7 @@ private:
 CountMap halve_count_map(const CountMap& fine);
 
 // The black pixels of each cell. The maps span the padding of the rows too, but count only whole bytes of
-// pixels, and keep only the cells over them. The row length is a multiple of 4.
+// pixels, and keep only the cells of the words that hold them. The row length is a multiple of 4.
 CountMap bitmap_count_map_h(ConstBitmap page);
 CountMap bitmap_count_map_v(ConstBitmap page);
 
