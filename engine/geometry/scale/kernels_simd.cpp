@@ -51,15 +51,95 @@ HWY_INLINE void exact_row(Filter filter, Taps taps, WeightsAt weights_of, uint16
     }
 }
 
-template <class FractionAt>
-HWY_INLINE void general_row(Filter filter, Taps taps, FractionAt fraction_of, uint8_t* HWY_RESTRICT out,
+/// The t of every pixel of a row on the general path: one for them all, or one for each.
+struct SameFraction {
+    double t;
+
+    double at(size_t) const { return t; }
+    template <class D>
+    hn::Vec<D> lanes(D d, size_t) const
+    {
+        return hn::Set(d, t);
+    }
+};
+
+struct OwnFractions {
+    const double* t;
+
+    double at(size_t x) const { return t[x]; }
+    template <class D>
+    hn::Vec<D> lanes(D d, size_t x) const
+    {
+        return hn::LoadU(d, t + x);
+    }
+};
+
+#if HWY_TARGET != HWY_SCALAR
+/// The most pixels that `catmull_rom_block` takes: their terms stay in the nearest cache.
+constexpr size_t spline_block = 128;
+
+/// `catmull_rom_at` for pixels x .. x + n - 1; n is a multiple of the 32-bit lanes, and at most
+/// `spline_block`. A first sweep forms the integer terms of the polynomial, and a second converts them to
+/// doubles straight from memory, which some processors do at twice the rate of a conversion from a register.
+/// The polynomial takes the operations of `catmull_rom_at` in its order, so that each lane rounds as the
+/// scalar code does.
+template <class Fractions>
+HWY_INLINE void catmull_rom_block(Taps taps, Fractions fractions, uint8_t* HWY_RESTRICT out, size_t x,
+                                  size_t n)
+{
+    const hn::ScalableTag<int32_t> di;
+    const hn::Rebind<uint8_t, decltype(di)> di_bytes;
+    const hn::ScalableTag<double> df;
+    const hn::Rebind<int32_t, decltype(df)> df_ints;
+    const hn::Rebind<uint8_t, decltype(df)> df_bytes;
+
+    // From the highest power down: the cubic's and the square's coefficients, c - a and 2b.
+    HWY_ALIGN int32_t terms[4][spline_block];
+    for (size_t i = 0; i < n; i += hn::Lanes(di)) {
+        const auto tap = [&](int k) { return hn::PromoteTo(di, hn::LoadU(di_bytes, taps[k] + x + i)); };
+        const auto a = tap(0), b = tap(1), c = tap(2), d = tap(3);
+        const auto b_c = b - c;
+        const auto cubic = d - a + (b_c + b_c + b_c);
+        hn::Store(cubic, di, terms[0] + i);
+        hn::Store(a + c - (b + b) - cubic, di, terms[1] + i);
+        hn::Store(c - a, di, terms[2] + i);
+        hn::Store(b + b, di, terms[3] + i);
+    }
+    for (size_t i = 0; i < n; i += hn::Lanes(df)) {
+        const auto term = [&](int k) { return hn::PromoteTo(df, hn::Load(df_ints, terms[k] + i)); };
+        const auto t = fractions.lanes(df, x + i);
+        const auto twice = hn::DemoteTo(df_ints, ((term(0) * t + term(1)) * t + term(2)) * t + term(3));
+        hn::StoreU(hn::DemoteTo(df_bytes, hn::ShiftRight<1>(twice)), df_bytes, out + x + i);
+    }
+}
+
+/// `catmull_rom_at` for all but fewer than a vector of the first pixels. Returns where it stopped.
+template <class Fractions>
+HWY_INLINE size_t catmull_rom_lanes(Taps taps, Fractions fractions, uint8_t* HWY_RESTRICT out, size_t count)
+{
+    size_t x = 0;
+    for (; x + spline_block <= count; x += spline_block) {
+        catmull_rom_block(taps, fractions, out, x, spline_block);
+    }
+    const size_t lanes = hn::Lanes(hn::ScalableTag<int32_t>()), rest = (count - x) / lanes * lanes;
+    if (rest != 0) catmull_rom_block(taps, fractions, out, x, rest);
+    return x + rest;
+}
+#endif
+
+template <class Fractions>
+HWY_INLINE void general_row(Filter filter, Taps taps, Fractions fractions, uint8_t* HWY_RESTRICT out,
                             size_t count)
 {
     const auto [a, b, c, d] = taps;
     if (filter == Filter::bicubic) {
-        for (size_t x = 0; x < count; ++x) out[x] = catmull_rom_at(fraction_of(x), a[x], b[x], c[x], d[x]);
+        size_t x = 0;
+#if HWY_TARGET != HWY_SCALAR
+        x = catmull_rom_lanes(taps, fractions, out, count);
+#endif
+        for (; x < count; ++x) out[x] = catmull_rom_at(fractions.at(x), a[x], b[x], c[x], d[x]);
     } else {
-        for (size_t x = 0; x < count; ++x) out[x] = linear_at(fraction_of(x), b[x], c[x]);
+        for (size_t x = 0; x < count; ++x) out[x] = linear_at(fractions.at(x), b[x], c[x]);
     }
 }
 
@@ -77,14 +157,12 @@ void exact_each(Filter filter, Taps taps, WeightRows w, uint16_t reciprocal, std
 
 void general_uniform(Filter filter, Taps taps, double fraction, std::span<uint8_t> out)
 {
-    const auto same = [fraction](size_t) { return fraction; };
-    general_row(filter, taps, same, out.data(), out.size());
+    general_row(filter, taps, SameFraction{fraction}, out.data(), out.size());
 }
 
 void general_each(Filter filter, Taps taps, const double* fractions, std::span<uint8_t> out)
 {
-    const auto own = [fractions](size_t x) { return fractions[x]; };
-    general_row(filter, taps, own, out.data(), out.size());
+    general_row(filter, taps, OwnFractions{fractions}, out.data(), out.size());
 }
 
 }  // namespace

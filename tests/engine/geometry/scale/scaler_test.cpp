@@ -134,6 +134,33 @@ TEST(Scaler, EveryKindOfPageFollowsTheFormulasOnEveryTarget)
     });
 }
 
+TEST(Scaler, WideGreyPagesOfAwkwardSizesFollowTheFormulasOnEveryTarget)
+{
+    struct Case {
+        int height, width, dst_height, dst_width;
+    };
+    // Reductions and enlargements by odd ratios, some beside an exact ratio on the other axis.
+    constexpr Case cases[] = {{41, 613, 28, 429}, {17, 389, 43, 1013}, {9, 257, 3, 129},
+                              {30, 200, 21, 300}, {20, 301, 30, 211},  {6, 1001, 11, 999}};
+    on_every_target([&] {
+        Random random(5);
+        for (const Case& c : cases) {
+            const auto loose = [&](int width) { return width + random.between(0, 70); };
+            const GreyPlane src = random_page<8>(random, c.height, c.width);
+            const GreyPlane padded = random_plane<8>(random, c.height, c.width, loose(c.width));
+            copy_rows(src.read_only(), padded.view());
+            for (const Filter filter : {cubic, linear}) {
+                const GreyPlane dst = random_plane<8>(random, c.dst_height, c.dst_width, loose(c.dst_width));
+                const GreyPlane expected = copy(dst);
+                naive_scale(filter, filter, src.read_only(), expected.view());
+                ASSERT_EQ(call(filter == cubic ? bicubic_grey : bilinear_grey, padded, dst), 0);
+                ASSERT_EQ(std::memcmp(dst.data, expected.data, dst.size_bytes()), 0)
+                    << c.height << " x " << c.width << " to " << c.dst_height << " x " << c.dst_width;
+            }
+        }
+    });
+}
+
 TEST(Scaler, ThreadsChangeNothing)
 {
     expect_naive_result<8>(bicubic_grey_with_threads, cubic, cubic, INT32_MAX);
