@@ -13,17 +13,22 @@ namespace talmir {
 /// The samples a, b, c and d of each pixel. Rows that the filter does not read may be null.
 using Taps = std::array<const uint8_t*, 4>;
 
-/// One shuffle: byte `to + i` of a tap row is byte `from + order[i]` of the source row.
-struct Pick {
+/// How the tap rows are picked out of a source row, `Picks::size` bytes at a time. Pick j gathers byte
+/// `size * j + i` of each tap row from one of its `windows` windows: window w holds the `size` bytes that
+/// start at byte `from[windows * j + w]` of the row that starts at the tap's own place, and gives byte i its
+/// byte `order[size * (windows * j + w) + i]`, unless that is `none`.
+struct Picks {
     static constexpr int size = 16;
+    static constexpr uint8_t none = 0x80;
 
-    int from, to;
-    uint8_t order[size];
+    int windows;
+    std::span<const int> from;
+    std::span<const uint8_t> order;
 };
 
-/// Carries out the picks in turn, for tap k on the row that starts at `row + k`. Each pick reads and
-/// writes `Pick::size` bytes.
-void pick_taps(Filter filter, std::span<const Pick> picks, const uint8_t* row, std::array<uint8_t*, 4> taps);
+/// Carries out the picks, for tap k on the row that starts at `row + k`. The tap rows start on a vector
+/// boundary.
+void pick_taps(Filter filter, Picks picks, const uint8_t* row, std::array<uint8_t*, 4> taps);
 
 /// The `Weights` of each pixel, as four rows.
 using WeightRows = std::array<const uint8_t*, 4>;

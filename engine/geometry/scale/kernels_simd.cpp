@@ -11,28 +11,50 @@ namespace {
 
 namespace hn = hwy::HWY_NAMESPACE;
 
-template <Filter F>
-HWY_INLINE void pick_each(std::span<const Pick> picks, const uint8_t* row, std::array<uint8_t*, 4> taps)
+/// `Windows` is the number of windows, or 0 where it is only known at run time.
+template <Filter F, int Windows>
+HWY_INLINE void pick_each(Picks picks, const uint8_t* row, std::array<uint8_t*, 4> taps)
 {
-    for (const Pick& pick : picks) {
-        const uint8_t* from = row + pick.from;
-        const ptrdiff_t to = pick.to;
-        for (int k = taps_of(F).first; k <= taps_of(F).last; ++k) {
+    constexpr int size = Picks::size, first = taps_of(F).first, count = taps_of(F).last - first + 1;
+    const int windows = Windows != 0 ? Windows : picks.windows;
+    const int* from = picks.from.data();
+    const uint8_t* order = picks.order.data();
+    for (size_t to = 0; to < picks.from.size() / windows * size; to += size) {
 #if HWY_TARGET != HWY_SCALAR
-            const hn::FixedTag<uint8_t, Pick::size> d;
-            hn::StoreU(hn::TableLookupBytes(hn::LoadU(d, from + k), hn::LoadU(d, pick.order)), d,
-                       taps[k] + to);
-#else
-            for (int i = 0; i < Pick::size; ++i) taps[k][to + i] = from[k + pick.order[i]];
-#endif
+        const hn::FixedTag<uint8_t, size> d;
+        hn::Vec<decltype(d)> bytes[count];
+        for (int w = 0; w < windows; ++w, ++from, order += size) {
+            const uint8_t* window = row + *from + first;
+            const auto own = hn::LoadU(d, order);
+            for (int k = 0; k < count; ++k) {
+                const auto picked = hn::TableLookupBytesOr0(hn::LoadU(d, window + k), own);
+                bytes[k] = w == 0 ? picked : hn::Or(bytes[k], picked);
+            }
         }
+        for (int k = 0; k < count; ++k) hn::Store(bytes[k], d, taps[first + k] + to);
+#else
+        for (int w = 0; w < windows; ++w, ++from, order += size) {
+            for (int i = 0; i < size; ++i) {
+                if (order[i] == Picks::none) continue;
+                for (int k = first; k < first + count; ++k) taps[k][to + i] = row[*from + k + order[i]];
+            }
+        }
+#endif
     }
 }
 
-void pick_taps(Filter filter, std::span<const Pick> picks, const uint8_t* row, std::array<uint8_t*, 4> taps)
+template <Filter F>
+HWY_INLINE void pick_with(Picks picks, const uint8_t* row, std::array<uint8_t*, 4> taps)
 {
-    if (filter == Filter::bicubic) return pick_each<Filter::bicubic>(picks, row, taps);
-    pick_each<Filter::bilinear>(picks, row, taps);
+    if (picks.windows == 1) return pick_each<F, 1>(picks, row, taps);
+    if (picks.windows == 2) return pick_each<F, 2>(picks, row, taps);
+    pick_each<F, 0>(picks, row, taps);
+}
+
+void pick_taps(Filter filter, Picks picks, const uint8_t* row, std::array<uint8_t*, 4> taps)
+{
+    if (filter == Filter::bicubic) return pick_with<Filter::bicubic>(picks, row, taps);
+    pick_with<Filter::bilinear>(picks, row, taps);
 }
 
 template <class WeightsAt>
@@ -178,7 +200,7 @@ HWY_EXPORT(exact_each);
 HWY_EXPORT(general_uniform);
 HWY_EXPORT(general_each);
 
-void pick_taps(Filter filter, std::span<const Pick> picks, const uint8_t* row, std::array<uint8_t*, 4> taps)
+void pick_taps(Filter filter, Picks picks, const uint8_t* row, std::array<uint8_t*, 4> taps)
 {
     HWY_DYNAMIC_DISPATCH(pick_taps)(filter, picks, row, taps);
 }

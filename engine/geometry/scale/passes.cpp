@@ -6,20 +6,10 @@ namespace {
 /// The samples that the taps reach beyond a row: one before it and two after it.
 constexpr size_t overhang = 3;
 
-/// Adds column `x` to the last pick, or to a new one where that shuffle cannot serve it.
-void plan_pick(std::vector<Pick>& picks, int x, int index)
-{
-    if (picks.empty() || x - picks.back().to == Pick::size || index - picks.back().from >= Pick::size) {
-        picks.push_back({index, x, {}});
-    }
-    Pick& pick = picks.back();
-    pick.order[x - pick.to] = static_cast<uint8_t>(index - pick.from);
-}
-
 }  // namespace
 
 HorizontalPass::Workspace::Workspace(const AxisMap& columns)
-    : source_(1, columns.source() + overhang + Pick::size), taps_(4, size_t{Pick::size} + columns.target())
+    : source_(1, columns.source() + overhang + Picks::size), taps_(4, columns.target())
 {}
 
 HorizontalPass::HorizontalPass(Filter filter, const AxisMap& columns)
@@ -28,10 +18,13 @@ HorizontalPass::HorizontalPass(Filter filter, const AxisMap& columns)
       weights_(4, columns.exact() ? columns.target() : 0),
       fractions_(columns.exact() ? 0 : WorkRows::padded(columns.target()))
 {
+    constexpr int size = Picks::size;
+    const int target = columns.target(), picks = (target + size - 1) / size;
+    std::vector<int> index(static_cast<size_t>(picks) * size);
     const std::span<uint8_t> a = weights_[0], b = weights_[1], c = weights_[2], d = weights_[3];
-    for (int x = 0; x < columns.target(); ++x) {
+    for (int x = 0; x < target; ++x) {
         const Position position = columns[x];
-        plan_pick(picks_, x, position.index);
+        index[x] = position.index;
         if (columns.exact()) {
             const Weights w = weights_at(filter, position.phase, columns.denominator());
             a[x] = w.a, b[x] = w.b, c[x] = w.c, d[x] = w.d;
@@ -39,6 +32,27 @@ HorizontalPass::HorizontalPass(Filter filter, const AxisMap& columns)
             fractions_[x] = position.fraction;
         }
     }
+    // Columns past the target repeat the last one.
+    for (int x = target; x < picks * size; ++x) index[x] = index[target - 1];
+
+    // A window opens at the first column of a pick whose sample lies beyond the window before. Every pick
+    // has as many windows as the one that needs the most; those that it does not need pick nothing.
+    const auto each_window = [&](auto visit) {
+        for (int j = 0; j < picks; ++j) {
+            for (int x = j * size, w = 0, start = index[x]; x < (j + 1) * size; ++x) {
+                if (index[x] - start >= size) ++w, start = index[x];
+                visit(j, w, start, x % size, index[x] - start);
+            }
+        }
+    };
+    each_window([&](int, int w, int, int, int) { windows_ = std::max(windows_, w + 1); });
+    from_.assign(static_cast<size_t>(picks) * windows_, 0);
+    order_.assign(from_.size() * size, Picks::none);
+    each_window([&](int j, int w, int start, int i, int offset) {
+        const size_t window = static_cast<size_t>(j) * windows_ + w;
+        from_[window] = start;
+        order_[window * size + i] = static_cast<uint8_t>(offset);
+    });
 }
 
 void HorizontalPass::run(Workspace& workspace, std::span<uint8_t> out) const
@@ -49,7 +63,7 @@ void HorizontalPass::run(Workspace& workspace, std::span<uint8_t> out) const
     last[1] = last[2] = *last;
 
     WorkRows& rows = workspace.taps_;
-    pick_taps(filter_, picks_, first - 1, {rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data()});
+    pick_taps(filter_, picks(), first - 1, {rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data()});
     const Taps taps{rows[0].data(), rows[1].data(), rows[2].data(), rows[3].data()};
     if (columns_.exact()) {
         const WeightRows weights{weights_[0].data(), weights_[1].data(), weights_[2].data(),

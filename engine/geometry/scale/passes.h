@@ -32,9 +32,13 @@ public:
     void run(Workspace& workspace, std::span<uint8_t> out) const;
 
 private:
+    Picks picks() const { return {windows_, from_, order_}; }
+
     Filter filter_;
     AxisMap columns_;
-    std::vector<Pick> picks_;
+    int windows_ = 1;
+    std::vector<int> from_;
+    std::vector<uint8_t> order_;
     WorkRows weights_;
     std::vector<double> fractions_;
 };

@@ -139,9 +139,10 @@ TEST(Scaler, WideGreyPagesOfAwkwardSizesFollowTheFormulasOnEveryTarget)
     struct Case {
         int height, width, dst_height, dst_width;
     };
-    // Reductions and enlargements by odd ratios, some beside an exact ratio on the other axis.
-    constexpr Case cases[] = {{41, 613, 28, 429}, {17, 389, 43, 1013}, {9, 257, 3, 129},
-                              {30, 200, 21, 300}, {20, 301, 30, 211},  {6, 1001, 11, 999}};
+    // Reductions and enlargements by odd ratios, some beside an exact ratio on the other axis, and
+    // reductions so strong that each pixel's samples lie far from the next one's.
+    constexpr Case cases[] = {{41, 613, 28, 429}, {17, 389, 43, 1013}, {9, 257, 3, 129}, {30, 200, 21, 300},
+                              {20, 301, 30, 211}, {6, 1001, 11, 999},  {5, 999, 4, 500}, {3, 2000, 2, 37}};
     on_every_target([&] {
         Random random(5);
         for (const Case& c : cases) {
