@@ -97,6 +97,24 @@ struct OwnFractions {
 };
 
 #if HWY_TARGET != HWY_SCALAR
+using Doubles = hn::ScalableTag<double>;
+using Ints = hn::Rebind<int32_t, Doubles>;
+
+/// The doubles truncated toward zero, for values far inside the range of int32. On x86 that is the one
+/// instruction, without the clamp that `DemoteTo` puts before it for values that are not.
+HWY_INLINE hn::Vec<Ints> truncated(hn::Vec<Doubles> v)
+{
+#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
+    return hn::Vec<Ints>{_mm512_cvttpd_epi32(v.raw)};
+#elif HWY_ARCH_X86 && HWY_TARGET == HWY_AVX2
+    return hn::Vec<Ints>{_mm256_cvttpd_epi32(v.raw)};
+#elif HWY_ARCH_X86 && HWY_TARGET <= HWY_SSSE3
+    return hn::Vec<Ints>{_mm_cvttpd_epi32(v.raw)};
+#else
+    return hn::DemoteTo(Ints(), v);
+#endif
+}
+
 /// The most pixels that `catmull_rom_block` takes: their terms stay in the nearest cache.
 constexpr size_t spline_block = 128;
 
@@ -111,9 +129,9 @@ HWY_INLINE void catmull_rom_block(Taps taps, Fractions fractions, uint8_t* HWY_R
 {
     const hn::ScalableTag<int32_t> di;
     const hn::Rebind<uint8_t, decltype(di)> di_bytes;
-    const hn::ScalableTag<double> df;
-    const hn::Rebind<int32_t, decltype(df)> df_ints;
-    const hn::Rebind<uint8_t, decltype(df)> df_bytes;
+    const Doubles df;
+    const Ints df_ints;
+    const hn::Rebind<uint8_t, Doubles> df_bytes;
 
     // From the highest power down: the cubic's and the square's coefficients, c - a and 2b.
     HWY_ALIGN int32_t terms[4][spline_block];
@@ -130,7 +148,7 @@ HWY_INLINE void catmull_rom_block(Taps taps, Fractions fractions, uint8_t* HWY_R
     for (size_t i = 0; i < n; i += hn::Lanes(df)) {
         const auto term = [&](int k) { return hn::PromoteTo(df, hn::Load(df_ints, terms[k] + i)); };
         const auto t = fractions.lanes(df, x + i);
-        const auto twice = hn::DemoteTo(df_ints, ((term(0) * t + term(1)) * t + term(2)) * t + term(3));
+        const auto twice = truncated(((term(0) * t + term(1)) * t + term(2)) * t + term(3));
         hn::StoreU(hn::DemoteTo(df_bytes, hn::ShiftRight<1>(twice)), df_bytes, out + x + i);
     }
 }
