@@ -42,13 +42,16 @@ public:
     /// Takes in `source_row()` as row `y` of the source.
     void push(int y) { plan_.horizontal.run(workspace_, rows_[y % ring_size]); }
 
-    /// The destination row at `position`, whose taps were the last rows pushed.
-    const uint8_t* pull(Position position)
+    /// The destination row at `position`, whose taps were the last rows pushed: in `out`, or where it
+    /// already lies.
+    const uint8_t* pull(Position position, std::span<uint8_t> out)
     {
         Taps taps;
         for (int k = 0; k < 4; ++k) taps[k] = rows_[tap_row(plan_.rows, position, k) % ring_size].data();
-        return vertical_pass(plan_.filter, plan_.rows, position, taps, rows_[ring_size]);
+        return vertical_pass(plan_.filter, plan_.rows, position, taps, out);
     }
+
+    const uint8_t* pull(Position position) { return pull(position, rows_[ring_size]); }
 
 private:
     static constexpr int ring_size = 4;
@@ -69,7 +72,8 @@ void read_row(ConstGrey row, Streams planes)
 
 void write_row(Streams planes, Position position, Grey row)
 {
-    std::copy_n(planes[0].pull(position), row.width, row.data);
+    const uint8_t* pulled = planes[0].pull(position, {row.data, static_cast<size_t>(row.width)});
+    if (pulled != row.data) std::copy_n(pulled, row.width, row.data);
 }
 
 void read_row(ConstBitmap row, Streams planes)
