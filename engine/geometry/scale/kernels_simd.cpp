@@ -116,7 +116,7 @@ HWY_INLINE hn::Vec<Ints> truncated(hn::Vec<Doubles> v)
 }
 
 /// The most pixels that `catmull_rom_block` takes: their terms stay in the nearest cache.
-constexpr size_t spline_block = 128;
+constexpr size_t spline_block = 256;
 
 /// `catmull_rom_at` for pixels x .. x + n - 1; n is a multiple of the 32-bit lanes, and at most
 /// `spline_block`. A first sweep forms the integer terms of the polynomial, and a second converts them to
