@@ -13,10 +13,10 @@ namespace talmir {
 /// The samples a, b, c and d of each pixel. Rows that the filter does not read may be null.
 using Taps = std::array<const uint8_t*, 4>;
 
-/// How the tap rows are picked out of a source row, `Picks::size` bytes at a time. Pick j gathers byte
-/// `size * j + i` of each tap row from one of its `windows` windows: window w holds the `size` bytes that
-/// start at byte `from[windows * j + w]` of the row that starts at the tap's own place, and gives byte i its
-/// byte `order[size * (windows * j + w) + i]`, unless that is `none`.
+/// How the tap rows are gathered from a source row, `size` bytes at a time. Pick j fills bytes `size * j`
+/// onwards of every tap row from its `windows` windows of `size` bytes: window w starts at byte
+/// `from[windows * j + w]` of the row that starts at the tap's own place, and gives byte i of the pick its
+/// own byte `order[size * (windows * j + w) + i]`, unless that is `none`. Each byte comes from one window.
 struct Picks {
     static constexpr int size = 16;
     static constexpr uint8_t none = 0x80;
