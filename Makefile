@@ -45,10 +45,11 @@ fuzz: configure
 		-timeout=60 -malloc_limit_mb=512 -artifact_prefix=build/fuzz/ -verbosity=0 -print_final_stats=1
 
 bench: configure
-	cmake --build $(BUILD) --target talmir_bench talmir_bench_core talmir_bench_image
+	cmake --build $(BUILD) --target talmir_bench talmir_bench_core talmir_bench_image talmir_bench_rows
 	$(BUILD)/bench/talmir_bench $(ARGS)
 	$(BUILD)/bench/talmir_bench_core $(ARGS)
 	$(BUILD)/bench/talmir_bench_image $(ARGS)
+	$(BUILD)/bench/talmir_bench_rows --benchmark_counters_tabular=true $(ARGS)
 
 format:
 	scripts/format

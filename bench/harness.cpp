@@ -1,5 +1,7 @@
 #include "bench/harness.h"
 
+#include <chrono>
+
 #include "engine/core/raster/bits.h"
 #include "tests/support/allocation_probe.h"
 #include "tests/support/page_generator.h"
@@ -43,9 +45,8 @@ void measure(benchmark::State& state, const std::function<int()>& call, const st
 {
     using benchmark::Counter;
     if (prepare) prepare();
-    int status = 0;
-    const auto peak = static_cast<double>(test::peak_heap_of([&] { status = call(); }));
-    if (status < 0) return state.SkipWithError("the call failed");
+    const double peak = peak_heap(call);
+    if (peak < 0) return state.SkipWithError("the call failed");
 
     for (auto _ : state) {
         if (prepare) {
@@ -57,6 +58,35 @@ void measure(benchmark::State& state, const std::function<int()>& call, const st
     }
     state.counters["pixels"] = Counter(1.0 * a4.height * a4.width, Counter::kIsIterationInvariantRate);
     state.counters["peak_heap"] = Counter(peak, Counter::kDefaults, Counter::kIs1024);
+}
+
+double peak_heap(const std::function<int()>& call)
+{
+    int status = 0;
+    const auto peak = static_cast<double>(test::peak_heap_of([&] { status = call(); }));
+    return status < 0 ? -1 : peak;
+}
+
+void measure_against(benchmark::State& state, const Timed& base, const Timed& other)
+{
+    using clock = std::chrono::steady_clock;
+    auto best = [](const Timed& timed, clock::duration& shortest) {
+        timed.prepare();
+        const auto start = clock::now();
+        const int status = timed.call();
+        shortest = std::min(shortest, clock::now() - start);
+        return status >= 0;
+    };
+    auto shortest_base = clock::duration::max(), shortest_other = shortest_base;
+    for (auto _ : state) {
+        if (!best(base, shortest_base) || !best(other, shortest_other)) {
+            return state.SkipWithError("the call failed");
+        }
+    }
+    const auto ms = [](clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+    state.counters["base_ms"] = ms(shortest_base);
+    state.counters["other_ms"] = ms(shortest_other);
+    state.counters["time_ratio"] = ms(shortest_other) / ms(shortest_base);
 }
 
 }  // namespace talmir::bench

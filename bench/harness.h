@@ -21,6 +21,19 @@ BitPlane noise_page(int percent);
 void measure(benchmark::State& state, const std::function<int()>& call,
              const std::function<void()>& prepare = {});
 
+/// The most heap that `call` holds at any moment, as the hooks see it; negative when it fails.
+double peak_heap(const std::function<int()>& call);
+
+/// A call, and what puts its buffers back before it runs again.
+struct Timed {
+    std::function<int()> call;
+    std::function<void()> prepare;
+};
+
+/// Times `base` and `other` in turn, so that a change of load hits both, and reports the best time of each
+/// and the ratio of `other` to `base`. A negative result is an error.
+void measure_against(benchmark::State& state, const Timed& base, const Timed& other);
+
 }  // namespace talmir::bench
 
 /// Defines and registers the benchmark "family/name", timed by the wall clock because some use threads.
