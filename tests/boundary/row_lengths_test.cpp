@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/core/raster/bits.h"
+#include "tests/support/allocation_probe.h"
 #include "tests/support/one_bit_exports.h"
 #include "tests/support/page_generator.h"
 #include "tests/support/random.h"
@@ -44,41 +45,65 @@ std::string difference(const std::vector<int64_t>& a, const std::vector<int64_t>
     return "result " + std::to_string(at - a.begin()) + " differs";
 }
 
+struct Outcome {
+    std::vector<int64_t> results;
+    ptrdiff_t stride;
+};
+
 class EveryOneBitExport : public testing::TestWithParam<OneBitExport> {
 protected:
-    std::vector<int64_t> outcome(ConstBitmap content, RowLength rows)
+    Outcome outcome(ConstBitmap content, RowLength rows)
     {
         const OneBitExport& entry = GetParam();
         Host host(content, rows, entry.words, entry.longest);
         EXPECT_GE(entry.prepare(host)(), 0);
         for (const std::string& fault : host.padding_faults()) ADD_FAILURE() << "padding of " << fault;
-        return host.results();
+        return {host.results(), host.page().stride};
     }
 };
 
 TEST_P(EveryOneBitExport, IgnoresLongRowsAndSetPaddingBits)
 {
     const OneBitExport& entry = GetParam();
-    if (entry.compare == Compare::none) std::cout << "  not compared: " << entry.why << "\n";
+    if (entry.compare != Compare::tight) std::cout << "  not compared with tight rows: " << entry.why << "\n";
     uint32_t seed = 1;
     for (const auto& [height, width] : {std::pair{41, 61}, {97, 203}, {150, 333}}) {
         const BitPlane content = page_with_edges(height, width, seed);
-        const std::vector<int64_t> tight = outcome(content, {});
+        const Outcome tight = outcome(content, {});
+        const Outcome wide = outcome(content, {.times = 1, .extra = wide_rows});
         for (RowLength rows : loose_rows) {
             rows.random = true;
             rows.seed = ++seed;
             SCOPED_TRACE(testing::Message() << height << " x " << width << " in rows of " << rows.times
                                             << " x + " << rows.extra << " or " << rows.bytes << " bytes");
-            const std::vector<int64_t> loose = outcome(content, rows);
-            if (entry.compare == Compare::tight) {
-                EXPECT_TRUE(loose == tight) << difference(loose, tight);
-            } else if (entry.compare == Compare::rows) {
+            const Outcome loose = outcome(content, rows);
+            const auto compare = [&](const Outcome& expected) {
+                EXPECT_TRUE(loose.results == expected.results) << difference(loose.results, expected.results);
+            };
+            if (entry.compare == Compare::tight) compare(tight);
+            if (entry.compare == Compare::wide && loose.stride >= wide.stride) compare(wide);
+            if (entry.compare == Compare::rows) {
                 rows.random = false;
-                const std::vector<int64_t> clear = outcome(content, rows);
-                EXPECT_TRUE(loose == clear) << difference(loose, clear);
+                compare(outcome(content, rows));
             }
         }
     }
+}
+
+/// The mask stage works on a copy of the pixels and the padding next to them.
+TEST(MrcDoSegment, NeedsNoMoreHeapForABinarisationInLongRows)
+{
+    const auto entry = std::ranges::find_if(one_bit_exports(), [](const OneBitExport& e) {
+        return std::string_view(e.name) == "mrc_do_segment/one_bit";
+    });
+    ASSERT_NE(entry, one_bit_exports().end());
+    const BitPlane content = page_with_edges(64, 64, 1);
+    const auto heap = [&](int64_t row) {
+        Host host(content, {.bytes = row}, entry->words, entry->longest);
+        const auto call = entry->prepare(host);
+        return peak_heap_of(call);
+    };
+    EXPECT_LT(heap(int64_t{4} << 20) - heap(8), 64 * 1024);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryOneBitExport,

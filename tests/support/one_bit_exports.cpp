@@ -517,7 +517,7 @@ Call segment(Host& host, bool one_bit)
         for (int x = 0; x < width; ++x) grey[y * width + x] = bits.row(y)[x / 8] & (0x80 >> x % 8) ? 20 : 230;
     }
     const Bitmap binarised = one_bit ? host.page(Fill::white, After::white) : Bitmap{};
-    const Bitmap mask = host.output(height, width, After::unchecked);
+    const Bitmap mask = host.output(height, width, After::white);
     const int fg_height = std::max(height / 2, 1), fg_width = std::max(width / 2, 1);
     uint8_t* fg = host.bytes(size_t(fg_height) * fg_width, true);
     uint8_t* bg = host.bytes(size_t(fg_height) * fg_width, true);
@@ -606,8 +606,8 @@ const OneBitExport table[] = {
     {"tm_add_symbol_bitmap", add_symbols},
     {"ienhance", enhance, false, INT32_MAX, Compare::none, whole_rows},
     {"patm_init..patm_do", find_pattern, true, u16},
-    {"mrc_do_segment/one_bit", [](Host& host) { return segment(host, true); }, true, INT32_MAX, Compare::none,
-     "its mask stage works on whole rows, padding included"},
+    {"mrc_do_segment/one_bit", [](Host& host) { return segment(host, true); }, true, INT32_MAX, Compare::wide,
+     "the filters of its mask stage reach into the padding, and spare the last byte of a row"},
     {"mrc_do_segment/mask", [](Host& host) { return segment(host, false); }, true},
     {"mrc_recompose", recompose},
 };

@@ -111,8 +111,11 @@ private:
 enum class Compare {
     tight,  ///< With those of a tight copy.
     rows,   ///< With those of the same row length and clear padding.
+    wide,   ///< With those of rows of `wide_rows` more bytes than needed, where they are as long.
     none,   ///< Not at all, because padding bits are pixels: only the padding rules are checked.
 };
+
+constexpr int wide_rows = 12;
 
 struct OneBitExport {
     const char* name;

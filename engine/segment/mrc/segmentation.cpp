@@ -15,6 +15,11 @@ namespace {
 constexpr int64_t max_enlargement = 2;
 /// The filters count the padding of a 1-bit row as pixels, and those in an `int`.
 constexpr ptrdiff_t max_one_bit_stride = INT_MAX / 8;
+/// The mask stage works on whole rows, but its filters reach only a pixel or two past the width. Further out
+/// the padding, which the host keeps white, stays white in every work image, or black throughout in an
+/// inverted one, and the mask is white there. So of rows longer than their words and this many bytes, only
+/// those bytes are worked on, in a copy.
+constexpr ptrdiff_t padding_worked_on = 8;
 
 /// The settings that a run derives from those of its handle.
 struct Tuning {
@@ -76,6 +81,13 @@ Plane<8 * Channels> enlarged_page(ConstPixels<Channels> page, int height, int wi
     return large;
 }
 
+/// The first `bytes` of each row.
+template <class Byte>
+View<Byte, 1> leading_bytes(View<Byte, 1> bitmap, ptrdiff_t bytes)
+{
+    return {bitmap.data, bitmap.height, static_cast<int>(bytes * 8), bitmap.stride};
+}
+
 /// The stages that run at the working size, which is that of `page`.
 template <int Channels>
 class Stages {
@@ -90,7 +102,7 @@ public:
         find_mask(one_bit);
         require_ok(mrc_build_layers<Channels>(handle_, tuning_.fill_local, page_, mask_, foreground(),
                                               job_.background.pixels<Channels>()));
-        if (own_mask_.data) require_ok(rescale_bitonal_fixed(mask_, delivered_mask()));
+        if (own_mask_.data) deliver_mask();
     }
 
 private:
@@ -102,18 +114,41 @@ private:
         const GreyPlane grey = grey_copy(page_, tuning_.smooth);
         const BitPlane own_one_bit = one_bit.data ? BitPlane() : binarised(handle_, grey);
         if (!one_bit.data) one_bit = own_one_bit;
+        in_place_ = same_layout(one_bit, {nullptr, job_.mask.height, job_.mask.width, job_.mask_stride});
 
-        const bool in_place =
-            same_layout(one_bit, {nullptr, job_.mask.height, job_.mask.width, job_.mask_stride});
-        if (!in_place) own_mask_ = BitPlane::blank_like(one_bit);
-        mask_ = in_place ? delivered_mask() : own_mask_.view();
+        const ptrdiff_t worked_on = std::min(one_bit.stride, word_stride(one_bit.width) + padding_worked_on);
+        BitPlane narrow;
+        if (worked_on < one_bit.stride) {
+            narrow = BitPlane(one_bit.height, one_bit.width, worked_on);
+            copy_rows(leading_bytes(one_bit.read_only(), worked_on), with_padding(narrow.view()));
+        }
+        const Bitmap work = narrow.data ? narrow.view() : one_bit;
+        if (narrow.data) long_rows_ = one_bit;
+        if (narrow.data || !in_place_) own_mask_ = BitPlane::blank_like(work);
+        mask_ = own_mask_.data ? own_mask_.view() : delivered_mask();
         if (job_.foreground.exists() || !tuning_.fill_local) fill_rows(foreground(), unfilled);
 
         if (tuning_.selects_text) {
-            require_ok(
-                mrc_compute_mask(handle_, tuning_.contrast, grey, one_bit, mask_, foreground_painter()));
+            require_ok(mrc_compute_mask(handle_, tuning_.contrast, grey, work, mask_, foreground_painter()));
+            if (narrow.data) copy_rows(with_padding(narrow.read_only()), leading_bytes(one_bit, worked_on));
         } else {
-            std::memmove(mask_.data, one_bit.data, one_bit.size_bytes());
+            std::memmove(mask_.data, work.data, work.size_bytes());
+        }
+    }
+
+    /// Writes the mask of a narrow copy out as the mask of long rows, or resizes it.
+    void deliver_mask()
+    {
+        const Bitmap delivered = delivered_mask();
+        if (!in_place_) {
+            require_ok(rescale_bitonal_fixed(mask_, delivered));
+        } else if (!tuning_.selects_text) {
+            std::memmove(delivered.data, long_rows_.data, long_rows_.size_bytes());
+        } else {
+            for (int y = 0; y < delivered.height; ++y) {
+                std::copy_n(mask_.row(y), mask_.stride, delivered.row(y));
+                std::fill(delivered.row(y) + mask_.stride, delivered.row(y) + delivered.stride, 0);
+            }
         }
     }
 
@@ -126,7 +161,9 @@ private:
     const Tuning& tuning_;
     ConstPixels<Channels> page_;
     Segmentation& job_;
-    BitPlane own_mask_;  ///< Only when the delivered mask has another size or row length.
+    bool in_place_ = false;  ///< The delivered mask has the size and row length of the binarisation.
+    ConstBitmap long_rows_;  ///< The host's binarisation, when it is worked on in a narrow copy.
+    BitPlane own_mask_;      ///< Unless the mask is delivered in place, and its rows are short.
     Bitmap mask_;
 };
 
