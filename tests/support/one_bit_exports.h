@@ -115,7 +115,7 @@ enum class Compare {
     none,   ///< Not at all, because padding bits are pixels: only the padding rules are checked.
 };
 
-constexpr int wide_rows = 12;
+constexpr int wide_rows = 8;
 
 struct OneBitExport {
     const char* name;
