@@ -59,7 +59,7 @@ Host::~Host()
         std::free(image->view.data);
         delete image;
     }
-    for (auto [data, size] : bytes_) std::free(data);
+    for (const Bytes& bytes : bytes_) std::free(bytes.data);
     std::free(tight_.data);
 }
 
@@ -118,9 +118,8 @@ Bitmap Host::output(int height, int width, ptrdiff_t stride, size_t size, After 
 
 uint8_t* Host::bytes(size_t size, bool noted)
 {
-    uint8_t* data = zeroed(size);
-    if (noted) bytes_.emplace_back(data, size);
-    return data;
+    bytes_.push_back({zeroed(size), size, noted});
+    return bytes_.back().data;
 }
 
 Bitmap Host::tight_copy()
@@ -156,7 +155,9 @@ std::vector<int64_t> Host::results() const
             }
         }
     }
-    for (auto [data, size] : bytes_) results.insert(results.end(), data, data + size);
+    for (const Bytes& bytes : bytes_) {
+        if (bytes.noted) results.insert(results.end(), bytes.data, bytes.data + bytes.size);
+    }
     return results;
 }
 

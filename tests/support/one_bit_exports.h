@@ -100,7 +100,12 @@ private:
     int64_t longest_;
     uint32_t random_;
     std::vector<Image*> images_;
-    std::vector<std::pair<uint8_t*, size_t>> bytes_;
+    struct Bytes {
+        uint8_t* data;
+        size_t size;
+        bool noted;
+    };
+    std::vector<Bytes> bytes_;
     std::vector<int64_t> notes_;
     std::vector<std::function<void()>> releases_;
     Bitmap page_;
