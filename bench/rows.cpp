@@ -1,7 +1,8 @@
 // What rows longer than their pixels need cost each 1-bit export. extra_heap is the peak heap of a call on
 // a 64 x 64 page whose rows are 4 MiB apart (or as far as the export allows, far_row) less that in rows of
 // 8 bytes. time_ratio is the time of a call on the A4 page in rows 8 times as long as it needs over that in
-// rows of just that length, the best of several runs each, taken in turn.
+// rows of just that length (other_ms over base_ms), the best of several runs each, taken in turn. Outputs
+// whose row length the host chooses have rows as long as the page's.
 #include <string>
 
 #include "bench/harness.h"
