@@ -100,9 +100,9 @@ public:
     void run(Bitmap one_bit)
     {
         find_mask(one_bit);
-        require_ok(mrc_build_layers<Channels>(handle_, tuning_.fill_local, page_, mask_, foreground(),
+        require_ok(mrc_build_layers<Channels>(handle_, tuning_.fill_local, page_, mask_, shown_, foreground(),
                                               job_.background.pixels<Channels>()));
-        if (own_mask_.data) deliver_mask();
+        if (!in_place_) require_ok(rescale_bitonal_fixed(mask_, delivered_mask()));
     }
 
 private:
@@ -123,7 +123,6 @@ private:
             copy_rows(leading_bytes(one_bit.read_only(), worked_on), with_padding(narrow.view()));
         }
         const Bitmap work = narrow.data ? narrow.view() : one_bit;
-        if (narrow.data) long_rows_ = one_bit;
         if (narrow.data || !in_place_) own_mask_ = BitPlane::blank_like(work);
         mask_ = own_mask_.data ? own_mask_.view() : delivered_mask();
         if (job_.foreground.exists() || !tuning_.fill_local) fill_rows(foreground(), unfilled);
@@ -134,22 +133,28 @@ private:
         } else {
             std::memmove(mask_.data, work.data, work.size_bytes());
         }
+        shown_ = mask_;
+        if (narrow.data) widen_mask(one_bit);
     }
 
-    /// Writes the mask of a narrow copy out as the mask of long rows, or resizes it.
-    void deliver_mask()
+    /// The working mask of a narrow copy, in rows as long as the binarisation's wherever such rows are seen:
+    /// in the delivered mask, when it has their layout, and by the host's callback, which is told the row
+    /// length too. White stands beyond the copy, except that a plain mask takes all of the binarisation.
+    void widen_mask(ConstBitmap long_rows)
     {
-        const Bitmap delivered = delivered_mask();
-        if (!in_place_) {
-            require_ok(rescale_bitonal_fixed(mask_, delivered));
-        } else if (!tuning_.selects_text) {
-            std::memmove(delivered.data, long_rows_.data, long_rows_.size_bytes());
+        const bool shown = handle_.mask_callback != nullptr && tuning_.fill_local;
+        if (!in_place_ && !shown) return;
+        if (!in_place_) wide_mask_ = BitPlane(long_rows.height, long_rows.width, long_rows.stride);
+        const Bitmap wide = in_place_ ? delivered_mask() : wide_mask_.view();
+        if (!tuning_.selects_text) {
+            std::memmove(wide.data, long_rows.data, long_rows.size_bytes());
         } else {
-            for (int y = 0; y < delivered.height; ++y) {
-                std::copy_n(mask_.row(y), mask_.stride, delivered.row(y));
-                std::fill(delivered.row(y) + mask_.stride, delivered.row(y) + delivered.stride, 0);
+            for (int y = 0; y < wide.height; ++y) {
+                std::copy_n(mask_.row(y), mask_.stride, wide.row(y));
+                std::fill(wide.row(y) + mask_.stride, wide.row(y) + wide.stride, 0);
             }
         }
+        shown_ = wide;
     }
 
     ComponentPainter foreground_painter()
@@ -162,9 +167,10 @@ private:
     ConstPixels<Channels> page_;
     Segmentation& job_;
     bool in_place_ = false;  ///< The delivered mask has the size and row length of the binarisation.
-    ConstBitmap long_rows_;  ///< The host's binarisation, when it is worked on in a narrow copy.
     BitPlane own_mask_;      ///< Unless the mask is delivered in place, and its rows are short.
-    Bitmap mask_;
+    BitPlane wide_mask_;     ///< Only for a callback, when the mask is neither in place nor in short rows.
+    Bitmap mask_;            ///< Where the mask is worked out.
+    ConstBitmap shown_;      ///< The same pixels, as the host's callback is shown them.
 };
 
 template <int Channels>

@@ -142,11 +142,18 @@ template <int Channels>
 int mrc_build_layers(const mrc_handle& handle, bool fill_local, ConstPixels<Channels> page, ConstBitmap mask,
                      Pixels<Channels> foreground, Pixels<Channels> background)
 {
+    return mrc_build_layers<Channels>(handle, fill_local, page, mask, mask, foreground, background);
+}
+
+template <int Channels>
+int mrc_build_layers(const mrc_handle& handle, bool fill_local, ConstPixels<Channels> page, ConstBitmap mask,
+                     ConstBitmap shown, Pixels<Channels> foreground, Pixels<Channels> background)
+{
     return guarded([&] {
         if (fill_local) {
             if (handle.mask_callback) {
-                handle.mask_callback(handle.callback_context, mask.data, mask.height, mask.width,
-                                     mask.stride);
+                handle.mask_callback(handle.callback_context, shown.data, shown.height, shown.width,
+                                     shown.stride);
             }
             mrc_foreground_layer<Channels>(handle.foreground_smoothing, page, mask, foreground);
         } else {
@@ -166,5 +173,7 @@ template void mrc_background_layer<1>(ConstGrey, ConstBitmap, Grey);
 template void mrc_background_layer<3>(ConstRgb, ConstBitmap, Rgb);
 template int mrc_build_layers<1>(const mrc_handle&, bool, ConstGrey, ConstBitmap, Grey, Grey);
 template int mrc_build_layers<3>(const mrc_handle&, bool, ConstRgb, ConstBitmap, Rgb, Rgb);
+template int mrc_build_layers<1>(const mrc_handle&, bool, ConstGrey, ConstBitmap, ConstBitmap, Grey, Grey);
+template int mrc_build_layers<3>(const mrc_handle&, bool, ConstRgb, ConstBitmap, ConstBitmap, Rgb, Rgb);
 
 }  // namespace talmir

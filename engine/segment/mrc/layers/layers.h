@@ -27,4 +27,9 @@ template <int Channels>
 int mrc_build_layers(const mrc_handle& handle, bool fill_local, ConstPixels<Channels> page, ConstBitmap mask,
                      Pixels<Channels> foreground, Pixels<Channels> background);
 
+/// The same, but the callback is shown `shown`: the pixels of `mask` in the rows that the host is to see.
+template <int Channels>
+int mrc_build_layers(const mrc_handle& handle, bool fill_local, ConstPixels<Channels> page, ConstBitmap mask,
+                     ConstBitmap shown, Pixels<Channels> foreground, Pixels<Channels> background);
+
 }  // namespace talmir

@@ -181,6 +181,51 @@ TEST(MrcSegment, WithoutTheTextTestTheMaskIsTheBinarisationAndTheCallbackSeesIt)
     EXPECT_EQ(layers.segment(handle, page), -1);
 }
 
+TEST(MrcSegment, ShowsTheCallbackTheMaskInTheRowsOfALongBinarisation)
+{
+    struct Seen {
+        const uint8_t* data = nullptr;
+        uint32_t stride = 0;
+        BitPlane pixels;
+    };
+    const auto keep = [](void* to, const uint8_t* mask, uint32_t height, uint32_t width, uint32_t stride) {
+        auto& seen = *static_cast<Seen*>(to);
+        seen = {mask, stride, BitPlane::copy_of_pixels(checked_bitmap(mask, height, width, stride))};
+        return 0;
+    };
+    const GreyPlane page = draw_grey_page({.height = 60, .width = 150});
+    const BitPlane tight = BitPlane::filled(60, 150, 0);
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 150; ++x) set_pixel(tight, x, y, page.row(y)[x] < 128);
+    }
+    mrc_handle handle;
+    for (const bool in_place : {false, true}) {
+        SCOPED_TRACE(in_place);
+        Seen seen_tight, seen_long;
+        mrc_set_fnct_callback_mask(&handle, keep, &seen_tight);
+        const Layers<1> expected(60, 150);
+        ASSERT_EQ(expected.segment(handle, page, copy(tight)), 0);
+
+        // Rows far longer than their words, with white padding as the header asks.
+        BitPlane long_rows(60, 150, 400), own_mask(60, 150, 400);
+        long_rows.fill(0);
+        own_mask.fill(0x77);
+        copy_rows(tight, long_rows);
+        const Layers<1> layers(60, 150);
+        mrc_set_fnct_callback_mask(&handle, keep, &seen_long);
+        const Bitmap mask = in_place ? own_mask.view() : layers.mask.view();
+        ASSERT_EQ(mrc_do_segment(&handle, 1, page.data, long_rows.data, 60, 150, long_rows.stride, mask.data,
+                                 mask.height, mask.width, mask.stride, layers.foreground.data, 20, 50,
+                                 layers.background.data, 20, 50),
+                  0);
+        EXPECT_EQ(seen_long.stride, 400u);
+        if (in_place) EXPECT_EQ(seen_long.data, own_mask.data);
+        EXPECT_TRUE(same_pixels(seen_long.pixels, seen_tight.pixels));
+        EXPECT_TRUE(same_pixels(mask, expected.mask));
+        EXPECT_TRUE(same_pixels(layers.foreground, expected.foreground));
+    }
+}
+
 TEST(MrcSegment, EnlargingIsARunOnTheLargerPageWithHigherSettings)
 {
     const RgbPlane page = draw_rgb_page({.height = 100, .width = 200});
