@@ -9,11 +9,6 @@
 namespace talmir::test {
 namespace {
 
-int32_t erase_tiny(void*, uint32_t, uint32_t, uint32_t pixels)
-{
-    return pixels < 4;
-}
-
 int remove_lines(Bitmap page, int32_t (*run)(lrm_handle*))
 {
     lrm_handle* handle = lrm_init_mem(PAGE_ARGUMENTS(page));

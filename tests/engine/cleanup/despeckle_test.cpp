@@ -32,11 +32,6 @@ TEST(Despeckle, ErasesSmallComponentsUnlessTheyAreNearALargeOne)
 
 using Question = std::array<uint32_t, 3>;
 
-int32_t erase_tiny(void*, uint32_t, uint32_t, uint32_t pixels)
-{
-    return pixels < 4;
-}
-
 /// Erases single pixels and what is higher than 3, and answers 2 otherwise.
 int32_t noting_filter(void* context, uint32_t height, uint32_t width, uint32_t pixels)
 {

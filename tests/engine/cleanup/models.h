@@ -12,6 +12,12 @@ struct Pixel {
     int x, y;
 };
 
+/// A component test for the despeckle callbacks: erases what has fewer than 4 pixels.
+inline int32_t erase_tiny(void*, uint32_t, uint32_t, uint32_t pixels)
+{
+    return pixels < 4;
+}
+
 /// A copy of `page`, padding included, whose pixels are `is_black(x, y)`.
 template <class IsBlack>
 BitPlane redrawn(ConstBitmap page, IsBlack is_black)

@@ -9,11 +9,6 @@
 namespace talmir::test {
 namespace {
 
-int32_t erase_tiny(void*, uint32_t, uint32_t, uint32_t pixels)
-{
-    return pixels < 4;
-}
-
 /// Works in a zone that starts inside a byte and ends before the last column, where there is room.
 int remove_lines(Bitmap page, int32_t (*run)(lrm_handle*))
 {
