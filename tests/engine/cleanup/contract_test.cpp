@@ -9,16 +9,6 @@
 namespace talmir::test {
 namespace {
 
-int remove_lines(Bitmap page, int32_t (*run)(lrm_handle*))
-{
-    lrm_handle* handle = lrm_init_mem(PAGE_ARGUMENTS(page));
-    lrm_set_horz_min_length(handle, 9);
-    lrm_set_vert_min_length(handle, 9);
-    const int status = run(handle);
-    lrm_exit(handle);
-    return status;
-}
-
 struct Export {
     const char* name;
     bool labels;

@@ -1,6 +1,7 @@
 // Pixel-by-pixel building blocks for the models that the clean-ups are compared with.
 #pragma once
 
+#include "talmir.h"
 #include "tests/support/pictures.h"
 
 /// The four arguments by which most exports take a page.
@@ -16,6 +17,21 @@ struct Pixel {
 inline int32_t erase_tiny(void*, uint32_t, uint32_t, uint32_t pixels)
 {
     return pixels < 4;
+}
+
+/// Removes lines of 9 pixels or more through a handle. With `in_zone`, only in a zone that starts inside a
+/// byte and ends before the last column, where the page has room for one.
+inline int remove_lines(Bitmap page, int32_t (*run)(lrm_handle*), bool in_zone = false)
+{
+    lrm_handle* handle = lrm_init_mem(PAGE_ARGUMENTS(page));
+    if (in_zone && page.width > 3 && page.height > 1) {
+        lrm_set_zone(handle, page.width / 3, page.width - 1, page.height / 4, page.height);
+    }
+    lrm_set_horz_min_length(handle, 9);
+    lrm_set_vert_min_length(handle, 9);
+    const int status = run(handle);
+    lrm_exit(handle);
+    return status;
 }
 
 /// A copy of `page`, padding included, whose pixels are `is_black(x, y)`.

@@ -9,20 +9,6 @@
 namespace talmir::test {
 namespace {
 
-/// Works in a zone that starts inside a byte and ends before the last column, where there is room.
-int remove_lines(Bitmap page, int32_t (*run)(lrm_handle*))
-{
-    lrm_handle* handle = lrm_init_mem(PAGE_ARGUMENTS(page));
-    if (page.width > 3 && page.height > 1) {
-        lrm_set_zone(handle, page.width / 3, page.width - 1, page.height / 4, page.height);
-    }
-    lrm_set_horz_min_length(handle, 9);
-    lrm_set_vert_min_length(handle, 9);
-    const int status = run(handle);
-    lrm_exit(handle);
-    return status;
-}
-
 struct Export {
     const char* name;
     int (*call)(Bitmap page);
@@ -31,28 +17,20 @@ struct Export {
 const Export exports[] = {
     {"linerm_h", [](Bitmap p) { return linerm_h(PAGE_ARGUMENTS(p), 4, 9, 2, 5, 2, 1); }},
     {"linerm_v", [](Bitmap p) { return linerm_v(PAGE_ARGUMENTS(p), 4, 9, 2, 5, 2, 1); }},
-    {"lrm_do_horz", [](Bitmap p) { return remove_lines(p, lrm_do_horz); }},
-    {"lrm_do_vert", [](Bitmap p) { return remove_lines(p, lrm_do_vert); }},
+    {"lrm_do_horz", [](Bitmap p) { return remove_lines(p, lrm_do_horz, true); }},
+    {"lrm_do_vert", [](Bitmap p) { return remove_lines(p, lrm_do_vert, true); }},
     {"despeckl_c_mem", [](Bitmap p) { return despeckl_c_mem(PAGE_ARGUMENTS(p), 3, 2); }},
     {"despeckl_ccb_mem",
      [](Bitmap p) { return despeckl_ccb_mem(PAGE_ARGUMENTS(p), erase_tiny, nullptr, 2); }},
     {"pre_tva", [](Bitmap p) { return pre_tva(PAGE_ARGUMENTS(p), 10, 2); }},
 };
 
-/// The bytes of `page` that hold pixels, bits after the width included, in rows of just those bytes.
-BitPlane tight_copy(ConstBitmap page)
-{
-    BitPlane tight(page.height, page.width, bytes_for(page.width));
-    copy_rows(page, tight);
-    return tight;
-}
-
 TEST(RowLength, AViewOfAWiderPageGivesThePixelsOfATightCopyAndKeepsItsPadding)
 {
     Random random(1);
     int changed[std::size(exports)] = {};
     for (int round = 0; round < 16; ++round) {
-        const BitPlane pixels = tight_copy(random_page(random, round));
+        const BitPlane pixels = BitPlane::copy_of_pixels(random_page(random, round));
         const ptrdiff_t tight = pixels.stride;
         for (const ptrdiff_t stride : {tight, tight + 1, tight + 4, 8 * tight, 64 * tight}) {
             // Every byte after the pixels is random, and so are the bits after the width.
