@@ -736,7 +736,13 @@ TALMIR_API int32_t mrc_set_factor_mask(mrc_handle* handle, uint16_t value);
 TALMIR_API int32_t mrc_set_fill_foreground_local(mrc_handle* handle, uint16_t value);
 
 /** Is shown the mask at the working size, on the calling thread, before the colour layers are built. It is
- * not called when each component gets one colour. Its result is ignored; an exception fails the run. */
+ * not called when each component gets one colour. Its result is ignored; an exception fails the run.
+ *
+ * The mask comes in the rows of the binarisation, and `stride` is their length: one_bit_stride when the
+ * host's one_bit is used, and (width + 31) / 32 * 4 for the library's own. A mask delivered in that layout is
+ * shown where it lies. Otherwise, when one_bit_stride is more than (width + 31) / 32 * 4 + 8, the run takes
+ * height x one_bit_stride bytes, zeroed, for the callback alone: 64 rows of 1 MiB take 64 MiB, and 64 rows
+ * near 2^28 bytes long take 16 GiB. When that memory is refused, the run returns -1. */
 typedef int32_t (*mrc_mask_callback)(void* context, const uint8_t* mask, uint32_t height, uint32_t width,
                                      uint32_t stride);
 /** Null, the default, removes the callback. */

@@ -219,11 +219,45 @@ TEST(MrcSegment, ShowsTheCallbackTheMaskInTheRowsOfALongBinarisation)
                                  layers.background.data, 20, 50),
                   0);
         EXPECT_EQ(seen_long.stride, 400u);
-        if (in_place) EXPECT_EQ(seen_long.data, own_mask.data);
+        if (in_place) {
+            EXPECT_EQ(seen_long.data, own_mask.data);
+        }
         EXPECT_TRUE(same_pixels(seen_long.pixels, seen_tight.pixels));
         EXPECT_TRUE(same_pixels(mask, expected.mask));
         EXPECT_TRUE(same_pixels(layers.foreground, expected.foreground));
     }
+}
+
+TEST(MrcSegment, TakesTheRowsOfALongBinarisationOnlyToShowTheCallbackAnotherLayout)
+{
+    const GreyPlane page = draw_grey_page({.height = 60, .width = 150});
+    BitPlane long_rows(60, 150, 1 << 16);
+    long_rows.fill(0);
+    for (int y = 0; y < 60; ++y) {
+        for (int x = 0; x < 150; ++x) set_pixel(long_rows, x, y, page.row(y)[x] < 128);
+    }
+    const int64_t rows_bytes = long_rows.size_bytes();
+    const Layers<1> layers(60, 150);
+    mrc_handle handle;
+    BitPlane one_bit = copy(long_rows);
+    const int64_t without_callback =
+        peak_heap_of([&] { EXPECT_EQ(layers.segment(handle, page, one_bit), 0); });
+
+    mrc_set_fnct_callback_mask(
+        &handle, [](void*, const uint8_t*, uint32_t, uint32_t, uint32_t) { return 0; }, nullptr);
+    const int64_t with_callback = peak_heap_of([&] { EXPECT_EQ(layers.segment(handle, page, one_bit), 0); });
+    EXPECT_LT(without_callback, rows_bytes / 4);
+    EXPECT_GE(with_callback, rows_bytes);
+
+    // When those rows are refused, the call fails and leaks nothing.
+    for_each_refusal([&](Refusal& refusal) {
+        const int status = refusal.during([&] { return layers.segment(handle, page, one_bit); });
+        if (refusal.happened()) {
+            EXPECT_EQ(status, -1);
+        } else {
+            EXPECT_EQ(status, 0);
+        }
+    });
 }
 
 TEST(MrcSegment, EnlargingIsARunOnTheLargerPageWithHigherSettings)
