@@ -59,16 +59,14 @@ namespace leaf1_edx {
 constexpr unsigned sse = 1u << 25, sse2 = 1u << 26;
 }
 namespace leaf7_ebx {
-constexpr unsigned bmi = 1u << 3, avx2 = 1u << 5, bmi2 = 1u << 8, avx512f = 1u << 16, avx512dq = 1u << 17,
-                   avx512bw = 1u << 30, avx512vl = 1u << 31;
+constexpr unsigned bmi = 1u << 3, avx2 = 1u << 5, bmi2 = 1u << 8;
 }
 namespace extended_ecx {
 constexpr unsigned lzcnt = 1u << 5;
 }
 
-// The register states: SSE and AVX, then the AVX-512 mask and upper registers.
+// The register states of SSE and AVX.
 constexpr uint64_t avx_states = 0x06;
-constexpr uint64_t avx512_states = 0xE6;
 
 int64_t detected_targets()
 {
@@ -92,13 +90,8 @@ int64_t detected_targets()
         has_all(basic.ecx, leaf1_ecx::avx | leaf1_ecx::f16c | leaf1_ecx::fma | leaf1_ecx::movbe) &&
         has_all(extended.ebx, leaf7_ebx::avx2 | leaf7_ebx::bmi | leaf7_ebx::bmi2) &&
         has_all(amd.ecx, extended_ecx::lzcnt) && (states & avx_states) == avx_states;
-    if (!avx2) return targets;
-    targets |= HWY_AVX2;
-
-    const bool avx3 = has_all(extended.ebx, leaf7_ebx::avx512f | leaf7_ebx::avx512vl | leaf7_ebx::avx512dq |
-                                                leaf7_ebx::avx512bw) &&
-                      (states & avx512_states) == avx512_states;
-    if (avx3) targets |= HWY_AVX3;
+    if (avx2) targets |= HWY_AVX2;
+    // AVX-512 is not asked for: the library compiles no target above AVX2 (cmake/Dependencies.cmake).
     return targets;
 }
 

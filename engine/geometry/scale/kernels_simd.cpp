@@ -104,9 +104,7 @@ using Ints = hn::Rebind<int32_t, Doubles>;
 /// instruction, without the clamp that `DemoteTo` puts before it for values that are not.
 HWY_INLINE hn::Vec<Ints> truncated(hn::Vec<Doubles> v)
 {
-#if HWY_ARCH_X86 && HWY_TARGET <= HWY_AVX3
-    return hn::Vec<Ints>{_mm512_cvttpd_epi32(v.raw)};
-#elif HWY_ARCH_X86 && HWY_TARGET == HWY_AVX2
+#if HWY_ARCH_X86 && HWY_TARGET == HWY_AVX2
     return hn::Vec<Ints>{_mm256_cvttpd_epi32(v.raw)};
 #elif HWY_ARCH_X86 && HWY_TARGET <= HWY_SSSE3
     return hn::Vec<Ints>{_mm_cvttpd_epi32(v.raw)};
