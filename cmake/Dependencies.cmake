@@ -9,10 +9,10 @@ find_package(PkgConfig REQUIRED)
 pkg_check_modules(Highway REQUIRED libhwy>=1.0.3)
 add_library(talmir_highway INTERFACE)
 target_include_directories(talmir_highway SYSTEM INTERFACE ${Highway_INCLUDE_DIRS})
-# Only the targets that the tests run on the build machines are compiled: AVX2, SSE4, SSSE3 and the portable
-# ones. The x86 targets above AVX2 are the AVX-512 family, in whichever forms this Highway knows, and no machine
-# that builds and tests the library can run them; a processor with AVX-512 runs the AVX2 code. Every file of the
-# project sees the one setting, so that no two of them disagree on the targets.
+# Only the targets that the tests run on every build machine are compiled: AVX2, SSE4, SSSE3 and the portable
+# ones. The x86 targets above AVX2 are the AVX-512 family, in whichever forms this Highway knows, and not every
+# machine that builds and tests the library has it; a processor with AVX-512 runs the AVX2 code. Every file of
+# the project sees the one setting, so that no two of them disagree on the targets.
 add_compile_definitions([=[HWY_DISABLED_TARGETS=(HWY_AVX2-1)]=])
 
 # The text layer's built-in character tables are generated from the Unicode Character Database.
